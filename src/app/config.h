@@ -1,0 +1,17 @@
+// The configuration file rozal.ini and the values read from it at start-up.
+#pragma once
+
+#include <cstdint>
+
+constexpr int32_t default_scale = 2;
+constexpr int32_t default_decide_key = 90;  // Z
+constexpr int32_t default_cancel_key = 88;  // X
+
+extern int32_t scale;  // magnification of the logical screen, 1..4
+
+// The configuration path: the current directory and "\rozal.ini". An empty
+// path (the directory does not fit) reads as a missing file.
+void build_config_path(char* path, uint32_t size);
+int32_t read_config_int(const char* key, int32_t default_value);
+// "Bai" into a usable scale: 0 or less is 2, above 4 is 4.
+int32_t clamp_scale(int32_t value);

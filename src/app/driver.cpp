@@ -1,0 +1,182 @@
+// The headless driver: commands on standard input, one answer line each on standard output.
+#include "app/driver.h"
+
+#include "app/input.h"
+#include "app/main_loop.h"
+#include "app/random.h"
+#include "app/scene.h"
+#include "app/state_report.h"
+#include "data/saved_state.h"
+#include "field/field_scene.h"
+#include "gfx/surface.h"
+#include "platform/platform.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int max_held_keys = 16;
+
+struct NamedKey {
+    const char* name;
+    int32_t key_code;
+};
+
+const NamedKey window_keys[] = {
+    {"f1", vk::f1}, {"f2", vk::f2}, {"f3", vk::f3}, {"f4", vk::f4}, {"f5", vk::f5}, {"f12", vk::f12}, {"esc", vk::escape},
+};
+
+const char* const game_key_names[input_key_count] = {"up", "down", "left", "right", "decide", "cancel"};
+
+bool parse_int(const std::string& word, long& value) {
+    if (word.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtol(word.c_str(), &end, 10);
+    return errno == 0 && *end == '\0';
+}
+
+bool parse_key(const std::string& word, int32_t& key_code, bool window_key) {
+    long number = 0;
+    if (parse_int(word, number)) {
+        if (number < 1 || number > 254) return false;
+        key_code = int32_t(number);
+        return true;
+    }
+    if (window_key) {
+        for (const NamedKey& key : window_keys)
+            if (word == key.name) return key_code = key.key_code, true;
+        return false;
+    }
+    for (int key = 0; key < input_key_count; ++key)
+        if (word == game_key_names[key]) return key_code = input_state.key_code[key], true;
+    return false;
+}
+
+std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        size_t start = line.find_first_not_of(" \t\r\n", at);
+        if (start == std::string::npos) break;
+        size_t stop = line.find_first_of(" \t\r\n", start);
+        words.push_back(line.substr(start, stop - start));
+        at = stop == std::string::npos ? line.size() : stop;
+    }
+    return words;
+}
+
+bool game_running = true;
+
+// Runs the main loop until count more frames have run or the game has quit.
+void run_frames(long count) {
+    uint64_t target = frames_run + uint64_t(count);
+    while (game_running && frames_run < target) game_running = main_loop_pass();
+}
+
+// Puts the whole party on a map tile, as a script's warp does.
+void warp_party(int16_t map, int16_t x, int16_t y) {
+    world_state.previous_x = world_state.trail_x[0];
+    world_state.previous_y = world_state.trail_y[0];
+    world_state.map_number = map;
+    for (int i = 0; i < trail_length; ++i) {
+        world_state.trail_x[i] = x;
+        world_state.trail_y[i] = y;
+        world_state.trail_offset_x[i] = 0;
+        world_state.trail_offset_y[i] = 0;
+    }
+    world_state.check_pending = 1;
+    if (current_scene == Scene::Field) load_map();
+}
+
+std::string execute(const std::vector<std::string>& words, bool& quit) {
+    const std::string& command = words[0];
+    long a = 0, b = 0, c = 0;
+    if (command == "hold") {
+        int32_t keys[max_held_keys];
+        int count = 0;
+        for (size_t i = 1; i < words.size(); ++i) {
+            if (count == max_held_keys || !parse_key(words[i], keys[count], false)) return "error unknown key " + words[i];
+            ++count;
+        }
+        set_held_keys(keys, count);
+        return "ok";
+    }
+    if (command == "press") {
+        int32_t key_code = 0;
+        if (words.size() != 2 || !parse_key(words[1], key_code, true)) return "error press takes one key";
+        post_message(MessageKind::KeyDown, key_code);
+        return "ok";
+    }
+    if (command == "run") {
+        if (words.size() != 2 || !parse_int(words[1], a) || a < 0) return "error run takes a frame count";
+        run_frames(a);
+        return "ok " + std::to_string(frames_run);
+    }
+    if (command == "state" && words.size() == 1) return state_report();
+    if (command == "shot") {
+        if (words.size() != 2) return "error shot takes a path";
+        if (back_buffer.dc == nullptr) return "error no picture";
+        return write_png(back_buffer.dc, words[1].c_str()) ? "ok" : "error cannot write " + words[1];
+    }
+    if (command == "map") return "error no map is loaded";
+    if (command == "flag") {
+        if (words.size() != 2 || !parse_int(words[1], a) || a < 0 || a >= flag_count) return "error flag takes 0..1023";
+        set_flag(int16_t(a));
+        return "ok";
+    }
+    if (command == "gold") {
+        if (words.size() != 2 || !parse_int(words[1], a) || a < INT32_MIN || a > INT32_MAX) return "error gold takes a number";
+        world_state.gold = int32_t(a);
+        return "ok";
+    }
+    if (command == "join") {
+        if (words.size() != 2 || !parse_int(words[1], a) || a < 0 || a > 3) return "error join takes a character 0..3";
+        add_party_member(int(a));
+        return "ok";
+    }
+    if (command == "warp") {
+        if (words.size() != 4 || !parse_int(words[1], a) || !parse_int(words[2], b) || !parse_int(words[3], c) ||
+            a < 0 || a > 19 || b < 0 || b > 63 || c < 0 || c > 63)
+            return "error warp takes a map 0..19 and a tile 0..63 0..63";
+        warp_party(int16_t(a), int16_t(b), int16_t(c));
+        return "ok";
+    }
+    if (command == "seed") {
+        if (words.size() != 2 || !parse_int(words[1], a) || a < 0 || a > long(UINT32_MAX)) return "error seed takes a number";
+        seed_random(uint32_t(a));
+        return "ok";
+    }
+    if (command == "quit") {
+        quit = true;
+        return "ok";
+    }
+    return "error unknown command " + command;
+}
+
+}  // namespace
+
+int run_driver(FILE* in, FILE* out) {
+    std::string line;
+    bool quit = false;
+    char chunk[4096];
+    while (!quit && std::fgets(chunk, sizeof chunk, in) != nullptr) {
+        line += chunk;
+        if (line.empty() || line.back() != '\n') {
+            if (!std::feof(in)) continue;
+        }
+        std::vector<std::string> words = split(line);
+        line.clear();
+        if (words.empty() || words[0][0] == '#') continue;
+        std::string answer = execute(words, quit);
+        std::fputs(answer.c_str(), out);
+        std::fputc('\n', out);
+        std::fflush(out);
+    }
+    if (game_running && window_exists()) destroy_window();
+    return exit_code();
+}

@@ -1,0 +1,78 @@
+// Records a windowed session as driver commands, so that the headless driver replays it frame for frame.
+#include "app/recorder.h"
+
+#include "app/input.h"
+#include "app/main_loop.h"
+#include "app/random.h"
+#include "platform/platform.h"
+
+#include <cstdio>
+
+namespace {
+
+FILE* record_file = nullptr;
+bool keys_down[input_key_count];
+uint64_t frames_written = 0;
+
+const char* const game_key_names[input_key_count] = {"up", "down", "left", "right", "decide", "cancel"};
+
+struct WindowKeyName {
+    int32_t key_code;
+    const char* name;
+};
+
+const WindowKeyName window_key_names[] = {
+    {vk::f1, "f1"}, {vk::f2, "f2"}, {vk::f3, "f3"}, {vk::f4, "f4"}, {vk::f5, "f5"}, {vk::f12, "f12"}, {vk::escape, "esc"},
+};
+
+void write_pending_frames() {
+    if (frames_run > frames_written) std::fprintf(record_file, "run %llu\n", (unsigned long long)(frames_run - frames_written));
+    frames_written = frames_run;
+}
+
+void before_frame() {
+    bool changed = false;
+    bool now_down[input_key_count];
+    for (int key = 0; key < input_key_count; ++key) {
+        now_down[key] = (async_key_state(input_state.key_code[key]) & 0x8000) != 0;
+        changed = changed || now_down[key] != keys_down[key];
+    }
+    if (!changed) return;
+    write_pending_frames();
+    std::fputs("hold", record_file);
+    for (int key = 0; key < input_key_count; ++key) {
+        keys_down[key] = now_down[key];
+        if (now_down[key]) std::fprintf(record_file, " %s", game_key_names[key]);
+    }
+    std::fputc('\n', record_file);
+}
+
+void window_key(int32_t key_code) {
+    for (const WindowKeyName& key : window_key_names) {
+        if (key.key_code != key_code) continue;
+        write_pending_frames();
+        std::fprintf(record_file, "press %s\n", key.name);
+    }
+}
+
+const LoopObserver recorder = {before_frame, window_key};
+
+}  // namespace
+
+bool start_recording(const char* path) {
+    record_file = std::fopen(path, "w");
+    if (record_file == nullptr) return false;
+    frames_written = frames_run;
+    std::fprintf(record_file, "seed %u\n", random_seed());
+    set_loop_observer(&recorder);
+    return true;
+}
+
+void stop_recording() {
+    if (record_file == nullptr) return;
+    set_loop_observer(nullptr);
+    write_pending_frames();
+    std::fputs("quit\n", record_file);
+    std::fclose(record_file);
+    record_file = nullptr;
+}

@@ -1,0 +1,127 @@
+// Files on the host: the game's backslash paths, whole-file I/O, directories and INI integers.
+#include "platform/platform.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <strings.h>
+
+namespace {
+
+std::string host_path(const char* path) {
+    std::string converted(path);
+    for (char& c : converted)
+        if (c == '\\') c = '/';
+    return converted;
+}
+
+std::string trimmed(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// Reads an integer the way the profile read does: sign, then decimal or 0x hex digits, up to the first other character.
+int32_t leading_integer(const std::string& value) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
+    int base = 10;
+    if (i + 1 < value.size() && value[i] == '0' && (value[i + 1] == 'x' || value[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    uint32_t result = 0;
+    for (; i < value.size(); ++i) {
+        int digit = std::isdigit(static_cast<unsigned char>(value[i])) ? value[i] - '0'
+                    : base == 16 && std::isxdigit(static_cast<unsigned char>(value[i]))
+                        ? std::tolower(static_cast<unsigned char>(value[i])) - 'a' + 10
+                        : -1;
+        if (digit < 0) break;
+        result = result * uint32_t(base) + uint32_t(digit);
+    }
+    return negative ? int32_t(0u - result) : int32_t(result);
+}
+
+}  // namespace
+
+uint32_t current_directory(char* buffer, uint32_t size) {
+    if (size == 0) return 0;
+    buffer[0] = '\0';
+    if (getcwd(buffer, size) == nullptr) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    return uint32_t(std::strlen(buffer));
+}
+
+int32_t read_profile_int(const char* section, const char* key, int32_t default_value, const char* path) {
+    FILE* file = std::fopen(host_path(path).c_str(), "rb");
+    if (file == nullptr) return default_value;
+    std::string current_section;
+    char line[1024];
+    int32_t result = default_value;
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        std::string text = trimmed(line);
+        if (text.empty() || text[0] == ';') continue;
+        if (text[0] == '[') {
+            size_t close = text.find(']');
+            current_section = trimmed(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            continue;
+        }
+        size_t equals = text.find('=');
+        if (equals == std::string::npos || strcasecmp(current_section.c_str(), section) != 0) continue;
+        if (strcasecmp(trimmed(text.substr(0, equals)).c_str(), key) != 0) continue;
+        std::string value = trimmed(text.substr(equals + 1));
+        if (!value.empty()) result = leading_integer(value);
+        break;
+    }
+    std::fclose(file);
+    return result;
+}
+
+bool path_exists(const char* path) {
+    struct stat info;
+    return stat(host_path(path).c_str(), &info) == 0;
+}
+
+bool create_directory(const char* path) { return mkdir(host_path(path).c_str(), 0777) == 0; }
+
+unsigned char* read_whole_file(const char* path, size_t* size) {
+    FILE* file = std::fopen(host_path(path).c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    unsigned char* data = nullptr;
+    long length = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    if (length >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
+        data = static_cast<unsigned char*>(std::calloc(size_t(length) + 1, 1));
+        if (data != nullptr && std::fread(data, 1, size_t(length), file) != size_t(length)) {
+            std::free(data);
+            data = nullptr;
+        }
+    }
+    std::fclose(file);
+    if (data != nullptr && size != nullptr) *size = size_t(length);
+    return data;
+}
+
+void free_file_data(unsigned char* data) { std::free(data); }
+
+bool write_whole_file(const char* path, const void* data, size_t size) {
+    FILE* file = std::fopen(host_path(path).c_str(), "wb");
+    if (file == nullptr) return false;
+    bool written = std::fwrite(data, 1, size, file) == size;
+    written = std::fflush(file) == 0 && written;
+    written = fsync(fileno(file)) == 0 && written;
+    return std::fclose(file) == 0 && written;
+}
+
+bool replace_file(const char* source, const char* target) {
+    return std::rename(host_path(source).c_str(), host_path(target).c_str()) == 0;
+}

@@ -1,0 +1,180 @@
+// Fonts: Windows face names found through fontconfig, glyphs drawn with FreeType.
+#include "platform/surface_internal.h"
+#include "platform/text_internal.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct PlatformFont {
+    FT_Face face;  // shared per font file; null when no face was found
+    int32_t em_pixels;
+    bool embolden;
+};
+
+namespace {
+
+// Windows faces the game names, and what to ask fontconfig for instead.
+struct FaceSubstitute {
+    const char* windows_face;
+    const char* fontconfig_pattern;
+};
+
+const FaceSubstitute face_substitutes[] = {
+    {"ＭＳ ゴシック", "MS Gothic:lang=ja"},
+    {"ＭＳ Ｐゴシック", "MS PGothic:lang=ja"},
+    {"ＭＳ 明朝", "MS Mincho:lang=ja"},
+};
+
+const char* const fallback_font_file = "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf";
+
+struct Glyph {
+    int32_t left, top;       // bitmap offset from the pen position on the baseline
+    int32_t width, height;
+    int32_t advance;
+    std::vector<uint8_t> on;  // one byte per pixel, 1 = ink
+};
+
+FT_Library library() {
+    static FT_Library handle = [] {
+        FT_Library made = nullptr;
+        return FT_Init_FreeType(&made) == 0 ? made : nullptr;
+    }();
+    return handle;
+}
+
+std::string find_font_file(const char* face) {
+    const char* pattern_text = "sans-serif:lang=ja";
+    for (const FaceSubstitute& substitute : face_substitutes)
+        if (std::strcmp(substitute.windows_face, face) == 0) pattern_text = substitute.fontconfig_pattern;
+    std::string file;
+    if (FcInit()) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(pattern_text));
+        if (pattern != nullptr) {
+            FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+            FcDefaultSubstitute(pattern);
+            FcResult result;
+            FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+            FcChar8* path = nullptr;
+            if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+                file = reinterpret_cast<const char*>(path);
+            if (match != nullptr) FcPatternDestroy(match);
+            FcPatternDestroy(pattern);
+        }
+    }
+    return file;
+}
+
+// Faces stay open for the whole run: the game makes a font on every text call.
+FT_Face open_face(const char* face_name) {
+    static std::map<std::string, FT_Face> by_name;
+    auto found = by_name.find(face_name);
+    if (found != by_name.end()) return found->second;
+    FT_Face face = nullptr;
+    if (library() != nullptr) {
+        std::string file = find_font_file(face_name);
+        if (file.empty() || FT_New_Face(library(), file.c_str(), 0, &face) != 0) {
+            face = nullptr;
+            if (FT_New_Face(library(), fallback_font_file, 0, &face) != 0) face = nullptr;
+        }
+    }
+    by_name.emplace(face_name, face);
+    return face;
+}
+
+const Glyph& glyph_for(const PlatformFont& font, char32_t code) {
+    static std::unordered_map<uint64_t, Glyph> cache;
+    uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(font.face)) * 31 ^ uint64_t(font.em_pixels) << 33 ^
+                   uint64_t(font.embolden) << 32 ^ uint64_t(code);
+    auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    Glyph glyph{};
+    FT_Set_Pixel_Sizes(font.face, 0, FT_UInt(font.em_pixels));
+    if (FT_Load_Char(font.face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
+        const FT_GlyphSlot slot = font.face->glyph;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        int extra = font.embolden ? 1 : 0;
+        glyph.left = slot->bitmap_left;
+        glyph.top = slot->bitmap_top;
+        glyph.width = int32_t(bitmap.width) + extra;
+        glyph.height = int32_t(bitmap.rows);
+        glyph.advance = int32_t(slot->advance.x >> 6) + extra;
+        glyph.on.assign(size_t(glyph.width) * size_t(glyph.height), 0);
+        for (int32_t y = 0; y < glyph.height; ++y) {
+            const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+            for (int32_t x = 0; x < int32_t(bitmap.width); ++x) {
+                bool ink = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= 128;
+                if (!ink) continue;
+                glyph.on[size_t(y) * glyph.width + x] = 1;
+                if (extra) glyph.on[size_t(y) * glyph.width + x + 1] = 1;  // the one-pixel smear of a synthetic bold
+            }
+        }
+    }
+    return cache.emplace(key, std::move(glyph)).first->second;
+}
+
+int32_t ascent_pixels(const PlatformFont& font) {
+    FT_Set_Pixel_Sizes(font.face, 0, FT_UInt(font.em_pixels));
+    return int32_t((font.face->size->metrics.ascender + 63) >> 6);
+}
+
+}  // namespace
+
+FontHandle create_font(const char* face, int32_t height, int32_t weight) {
+    auto* font = new PlatformFont{open_face(face), 0, false};
+    if (font->face == nullptr) return font;
+    int32_t units = font->face->units_per_EM > 0 ? font->face->units_per_EM : 1000;
+    int32_t cell_units = font->face->ascender - font->face->descender;
+    if (height < 0)
+        font->em_pixels = -height;
+    else if (height > 0)
+        font->em_pixels = cell_units > 0 ? int32_t(int64_t(height) * units / cell_units) : height;
+    else
+        font->em_pixels = 16;
+    if (font->em_pixels < 1) font->em_pixels = 1;
+    font->embolden = weight >= 600 && !(font->face->style_flags & FT_STYLE_FLAG_BOLD);
+    return font;
+}
+
+void delete_font(FontHandle font) { delete font; }
+
+FontHandle select_font(ContextHandle context, FontHandle font) {
+    FontHandle previous = context->font;
+    context->font = font;
+    return previous;
+}
+
+void set_text_colour(ContextHandle context, Colour colour) { context->text_colour = colour; }
+void set_background_transparent(ContextHandle context) { context->transparent = true; }
+int32_t vertical_pixels_per_inch(ContextHandle) { return 96; }
+
+void text_out(ContextHandle context, int32_t x, int32_t y, const char* text, int32_t length) {
+    const PlatformFont* font = context->font;
+    if (font == nullptr || font->face == nullptr || length <= 0) return;
+    const PlatformBitmap& target = *context->bitmap;
+    const uint32_t ink = pack_colour(context->text_colour);
+    std::unique_ptr<char32_t[]> codes(new char32_t[size_t(length)]);
+    int count = decode_shift_jis(text, length, codes.get(), length);
+    int32_t baseline = y + ascent_pixels(*font);
+    int32_t pen = x;
+    for (int i = 0; i < count; ++i) {
+        const Glyph& glyph = glyph_for(*font, codes[size_t(i)]);
+        for (int32_t row = 0; row < glyph.height; ++row) {
+            int32_t py = baseline - glyph.top + row;
+            if (py < 0 || py >= target.height) continue;
+            for (int32_t column = 0; column < glyph.width; ++column) {
+                int32_t px = pen + glyph.left + column;
+                if (px >= 0 && px < target.width && glyph.on[size_t(row) * glyph.width + column])
+                    target.pixels[size_t(py) * target.width + px] = ink;
+            }
+        }
+        pen += glyph.advance;
+    }
+}

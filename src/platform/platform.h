@@ -1,0 +1,179 @@
+// The machine as the game sees it: one window, its messages, keys, clock,
+// raster surfaces, fonts, files, music and effects. Game code includes only this.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- Back ends -------------------------------------------------------------
+
+enum class Backend { Sdl, Headless };
+
+// Chooses the devices; call once before anything else. Returns false when the
+// real window system cannot be started.
+bool platform_start(Backend backend);
+// Releases the devices; safe to call more than once.
+void platform_stop();
+Backend platform_backend();
+
+// ---- Window and messages ---------------------------------------------------
+
+enum class MessageKind { None, Paint, Close, Destroy, KeyDown, LeftButtonDown, MusicNotify, Quit };
+
+struct Message {
+    MessageKind kind;
+    int32_t code;  // the key code of KeyDown, the exit code of Quit
+};
+
+using WindowProcedure = int32_t (*)(const Message& message);
+
+struct WindowRect {
+    int32_t left, top, right, bottom;
+};
+
+// Creates the one window with its outer rectangle; the procedure receives
+// every dispatched message. The icon is a bitmap resource, left out when missing.
+// Returns false when no window can be made.
+bool create_main_window(const char* caption, const char* icon_resource, int32_t x, int32_t y,
+                        int32_t outer_width, int32_t outer_height, WindowProcedure procedure);
+WindowRect window_rect();  // outer rectangle, in screen pixels
+WindowRect client_rect();  // client area, origin (0, 0)
+// Moves and sizes the outer rectangle and shows the window.
+void move_window(int32_t x, int32_t y, int32_t outer_width, int32_t outer_height);
+// Destroys the window; the procedure receives Destroy before this returns.
+void destroy_window();
+bool window_exists();
+
+// Takes the next waiting message off the queue; false when none waits.
+// A pending repaint is delivered as Paint once the queue is otherwise empty.
+bool take_message(Message& message);
+void post_message(MessageKind kind, int32_t code);
+void post_quit_message(int32_t code);
+void dispatch_message(const Message& message);
+// Marks the client area for a repaint, delivered later as Paint.
+void invalidate_window();
+
+// Screen size in pixels, for surfaces created at "the screen's size".
+int32_t screen_width();
+int32_t screen_height();
+
+// ---- Keys and time ---------------------------------------------------------
+
+// Windows virtual-key codes used by the game.
+namespace vk {
+constexpr int32_t escape = 27, left = 37, up = 38, right = 39, down = 40;
+constexpr int32_t f1 = 112, f2 = 113, f3 = 114, f4 = 115, f5 = 116, f12 = 123;
+}  // namespace vk
+
+// Physical state of a key now: the top bit (0x8000) is set while it is down.
+int16_t async_key_state(int32_t key_code);
+// Headless only: exactly these keys are down from now on.
+void set_held_keys(const int32_t* key_codes, int count);
+
+uint32_t clock_ms();  // milliseconds since start; virtual in the headless back end
+void sleep_ms(uint32_t ms);  // 0 gives up the time slice only
+int64_t calendar_seconds();
+
+// ---- Surfaces --------------------------------------------------------------
+
+struct PlatformContext;
+struct PlatformBitmap;
+struct PlatformFont;
+using ContextHandle = PlatformContext*;
+using BitmapHandle = PlatformBitmap*;
+using FontHandle = PlatformFont*;
+
+struct Colour {
+    uint8_t red, green, blue;
+};
+
+enum class RasterOp { Copy, And, Or };
+
+// A fresh memory context; it holds the one-pixel default bitmap until another is selected.
+ContextHandle create_memory_context();
+void delete_context(ContextHandle context);
+// A 32-bit bitmap of the size given; never null, contents undefined.
+BitmapHandle create_bitmap(int32_t width, int32_t height);
+// The named bitmap resource (any case), converted to 32 bits; null when there is none.
+BitmapHandle load_bitmap_resource(const char* name);
+void delete_bitmap(BitmapHandle bitmap);
+// Selects a bitmap and returns the one it displaced.
+BitmapHandle select_bitmap(ContextHandle context, BitmapHandle bitmap);
+int32_t bitmap_width(BitmapHandle bitmap);
+int32_t bitmap_height(BitmapHandle bitmap);
+// Row-major 0x00RRGGBB pixels of the context's selected bitmap.
+uint32_t* context_pixels(ContextHandle context, int32_t* width, int32_t* height);
+
+// Copies a rectangle between the contexts' bitmaps, clipped to both.
+void copy_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width, int32_t height,
+               ContextHandle source, int32_t source_x, int32_t source_y, RasterOp op);
+// Nearest-neighbour stretch of a source rectangle onto a destination rectangle.
+void stretch_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width, int32_t height,
+                  ContextHandle source, int32_t source_x, int32_t source_y, int32_t source_width,
+                  int32_t source_height);
+void fill_rect(ContextHandle context, int32_t x, int32_t y, int32_t width, int32_t height, Colour colour);
+
+// Copies the context's picture to the window at (0, 0), unscaled.
+void present_to_window(ContextHandle source, int32_t width, int32_t height);
+// Writes the context's picture as a PNG file; false when it cannot.
+bool write_png(ContextHandle source, const char* path);
+
+// ---- Fonts and text --------------------------------------------------------
+
+constexpr int32_t font_weight_bold = 700;
+
+// A font by Windows face name (Shift-JIS), height in pixels (negative: the
+// character height without leading, as the game asks) and weight. Never null;
+// a face that cannot be found draws nothing.
+FontHandle create_font(const char* face, int32_t height, int32_t weight);
+void delete_font(FontHandle font);
+FontHandle select_font(ContextHandle context, FontHandle font);
+void set_text_colour(ContextHandle context, Colour colour);
+void set_background_transparent(ContextHandle context);
+int32_t vertical_pixels_per_inch(ContextHandle context);
+// Draws Shift-JIS bytes with the top of the character cell at y.
+void text_out(ContextHandle context, int32_t x, int32_t y, const char* text, int32_t length);
+
+// Shift-JIS to UTF-8 into a buffer; returns the bytes written (always terminated).
+size_t shift_jis_to_utf8(const char* text, char* out, size_t out_size);
+
+// ---- Resources -------------------------------------------------------------
+
+struct ResourceEntry {
+    const char* name;
+    const unsigned char* data;
+    size_t size;
+};
+
+// The pictures linked into this program; looked up by name without regard to case.
+void use_resources(const ResourceEntry* entries, int count);
+
+// ---- Files -----------------------------------------------------------------
+// Paths are written the game's way, with backslashes; this layer turns them into the host's form.
+
+// The current directory into a buffer of size bytes; returns its length, or 0
+// when it does not fit (the buffer is then left an empty string).
+uint32_t current_directory(char* buffer, uint32_t size);
+// The integer of key in [section] of an INI file: missing file, section, key
+// or empty value give the default; otherwise a decimal (or 0x hex) number with
+// optional sign, read up to the first other character, 0 when there is none.
+int32_t read_profile_int(const char* section, const char* key, int32_t default_value, const char* path);
+bool path_exists(const char* path);
+bool create_directory(const char* path);
+// Reads a whole file into a new buffer (free_file_data releases it); null when it cannot be read.
+unsigned char* read_whole_file(const char* path, size_t* size);
+void free_file_data(unsigned char* data);
+bool write_whole_file(const char* path, const void* data, size_t size);
+// Replaces target by source in one step.
+bool replace_file(const char* source, const char* target);
+
+// ---- Music and effects -----------------------------------------------------
+
+// A multimedia string command ("open … alias music", "play music notify", …);
+// 0 on success, a nonzero error code otherwise. Commands sent with a callback
+// window post MusicNotify when their playback ends or is cut short.
+int32_t send_music_command(const char* command, bool notify_window);
+// Plays an in-memory WAV image asynchronously, once; stops the one before.
+void play_wav_memory(const unsigned char* data);
+// Stops the effect that is playing, if any, before returning.
+void stop_wav();

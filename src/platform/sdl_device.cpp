@@ -1,0 +1,173 @@
+// The real devices: an SDL window, its keyboard and the wall clock.
+#include "platform/device.h"
+#include "platform/surface_internal.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace {
+
+SDL_Window* window = nullptr;
+
+struct Borders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+Borders borders() {
+    Borders frame;
+    if (window == nullptr || SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+        return Borders{};
+    return frame;
+}
+
+SDL_Scancode scancode_for(int32_t key_code) {
+    if (key_code >= 'A' && key_code <= 'Z') return SDL_GetScancodeFromKey(SDL_Keycode(SDLK_a + (key_code - 'A')));
+    if (key_code == '0') return SDL_SCANCODE_0;
+    if (key_code >= '1' && key_code <= '9') return SDL_Scancode(SDL_SCANCODE_1 + (key_code - '1'));
+    if (key_code >= 96 && key_code <= 105)
+        return key_code == 96 ? SDL_SCANCODE_KP_0 : SDL_Scancode(SDL_SCANCODE_KP_1 + (key_code - 97));
+    if (key_code >= vk::f1 && key_code <= vk::f12) return SDL_Scancode(SDL_SCANCODE_F1 + (key_code - vk::f1));
+    switch (key_code) {
+    case 8: return SDL_SCANCODE_BACKSPACE;
+    case 9: return SDL_SCANCODE_TAB;
+    case 13: return SDL_SCANCODE_RETURN;
+    case 16: return SDL_SCANCODE_LSHIFT;
+    case 17: return SDL_SCANCODE_LCTRL;
+    case 18: return SDL_SCANCODE_LALT;
+    case vk::escape: return SDL_SCANCODE_ESCAPE;
+    case 32: return SDL_SCANCODE_SPACE;
+    case 33: return SDL_SCANCODE_PAGEUP;
+    case 34: return SDL_SCANCODE_PAGEDOWN;
+    case 35: return SDL_SCANCODE_END;
+    case 36: return SDL_SCANCODE_HOME;
+    case vk::left: return SDL_SCANCODE_LEFT;
+    case vk::up: return SDL_SCANCODE_UP;
+    case vk::right: return SDL_SCANCODE_RIGHT;
+    case vk::down: return SDL_SCANCODE_DOWN;
+    case 45: return SDL_SCANCODE_INSERT;
+    case 46: return SDL_SCANCODE_DELETE;
+    default: return SDL_SCANCODE_UNKNOWN;
+    }
+}
+
+// The virtual-key code of a key the device reported; 0 for keys the game has no code for.
+int32_t key_code_for(const SDL_Keysym& key) {
+    if (key.sym >= SDLK_a && key.sym <= SDLK_z) return 'A' + int32_t(key.sym - SDLK_a);
+    for (int32_t code = 1; code < 256; ++code)
+        if ((code < 'A' || code > 'Z') && scancode_for(code) == key.scancode) return code;
+    return 0;
+}
+
+bool create(const char* caption, BitmapHandle icon, int32_t x, int32_t y, int32_t width, int32_t height) {
+    window = SDL_CreateWindow(caption, x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    if (window == nullptr) return false;
+    if (icon != nullptr) {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels, icon->width, icon->height, 32,
+                                                                  icon->width * 4, SDL_PIXELFORMAT_XRGB8888);
+        if (picture != nullptr) {
+            SDL_SetWindowIcon(window, picture);
+            SDL_FreeSurface(picture);
+        }
+    }
+    return true;
+}
+
+void destroy() {
+    if (window != nullptr) SDL_DestroyWindow(window);
+    window = nullptr;
+}
+
+WindowRect client_rect_now() {
+    int width = 0, height = 0;
+    if (window != nullptr) SDL_GetWindowSize(window, &width, &height);
+    return WindowRect{0, 0, width, height};
+}
+
+WindowRect window_rect_now() {
+    int x = 0, y = 0;
+    if (window != nullptr) SDL_GetWindowPosition(window, &x, &y);
+    WindowRect client = client_rect_now();
+    Borders frame = borders();
+    return WindowRect{x - frame.left, y - frame.top, x + client.right + frame.right, y + client.bottom + frame.bottom};
+}
+
+void move(int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (window == nullptr) return;
+    Borders frame = borders();
+    SDL_SetWindowSize(window, width - frame.left - frame.right, height - frame.top - frame.bottom);
+    SDL_SetWindowPosition(window, x + frame.left, y + frame.top);
+    SDL_ShowWindow(window);
+}
+
+void pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT: post_message(MessageKind::Close, 0); break;
+        case SDL_KEYDOWN:
+            if (int32_t code = key_code_for(event.key.keysym)) post_message(MessageKind::KeyDown, code);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) post_message(MessageKind::LeftButtonDown, 0);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                invalidate_window();
+            break;
+        default: break;
+        }
+    }
+}
+
+void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t height) {
+    if (window == nullptr) return;
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (target == nullptr) return;
+    // The window background (white) shows beyond the picture when the window is enlarged.
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0xFF, 0xFF, 0xFF));
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
+                                                              pitch * 4, SDL_PIXELFORMAT_XRGB8888);
+    if (picture != nullptr) {
+        SDL_BlitSurface(picture, nullptr, target, nullptr);
+        SDL_FreeSurface(picture);
+    }
+    SDL_UpdateWindowSurface(window);
+}
+
+int16_t key_state(int32_t key_code) {
+    SDL_Scancode scancode = scancode_for(key_code);
+    if (scancode == SDL_SCANCODE_UNKNOWN) return 0;
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    if (keys[scancode]) return int16_t(0x8000);
+    // Either shift, control or alt counts for the generic code.
+    if (key_code == 16) return keys[SDL_SCANCODE_RSHIFT] ? int16_t(0x8000) : int16_t(0);
+    if (key_code == 17) return keys[SDL_SCANCODE_RCTRL] ? int16_t(0x8000) : int16_t(0);
+    if (key_code == 18) return keys[SDL_SCANCODE_RALT] ? int16_t(0x8000) : int16_t(0);
+    return 0;
+}
+
+uint32_t now() { return SDL_GetTicks(); }
+
+void sleep_for(uint32_t ms) {
+    if (ms == 0)
+        std::this_thread::yield();
+    else
+        SDL_Delay(ms);
+}
+
+void screen_size(int32_t* width, int32_t* height) {
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0) {
+        *width = mode.w;
+        *height = mode.h;
+    } else {
+        *width = 1920;
+        *height = 1080;
+    }
+}
+
+}  // namespace
+
+const Device sdl_device = {create, destroy, window_rect_now, client_rect_now, move, pump, present,
+                           key_state, now, sleep_for, screen_size};

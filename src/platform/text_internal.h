@@ -1,0 +1,8 @@
+// What the platform's own files share about text.
+#pragma once
+
+#include "platform/platform.h"
+
+// Decodes Shift-JIS bytes into characters; an undecodable character becomes '?'.
+// Returns the number of characters written.
+int decode_shift_jis(const char* text, int32_t length, char32_t* out, int capacity);
