@@ -74,7 +74,7 @@ int apply_level_ups(CharacterRecord& record) {
         // At level 32767 the next level wraps negative, which growth_row reads as unreachable.
         GrowthRow row{};
         growth_row(record.growth_class, static_cast<int16_t>(record.level + 1), row);
-        if (row.experience_needed > record.experience ) return learned;
+        if (row.experience_needed > record.experience || row.experience_needed == -1) return learned;
 
         record.level = static_cast<int16_t>(record.level + 1);
         record.attack = row.attack;

@@ -1,0 +1,211 @@
+// Surfaces, masked sprites, window boxes and text, checked on pixels; also writes a test picture to look at.
+#include "app/config.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "gfx/window_box.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t white = 0xFFFFFF, black = 0x000000;
+
+uint32_t& pixel(const Surface& surface, int x, int y) {
+    int32_t width = 0;
+    uint32_t* pixels = context_pixels(surface.dc, &width, nullptr);
+    return pixels[y * width + x];
+}
+
+std::vector<uint32_t> pixels_of(const Surface& surface) {
+    int32_t width = 0, height = 0;
+    uint32_t* pixels = context_pixels(surface.dc, &width, &height);
+    return std::vector<uint32_t>(pixels, pixels + width * height);
+}
+
+// A window sheet of our own: each piece a different colour, so any misplaced copy shows.
+void make_pieces(Surface& pieces) {
+    create_surface(pieces, 320, 160);
+    fill_surface(pieces.dc, 320, 160, Colour{40, 40, 120});
+    fill_rect(pieces.dc, 0, 0, 320, 96, Colour{20, 30, 90});
+    fill_rect(pieces.dc, 16, 16, 288, 64, Colour{30, 50, 140});
+    for (int i = 0; i < 320; i += 2) fill_rect(pieces.dc, i, 0, 1, 4, Colour{230, 230, 255});     // top rim
+    for (int i = 0; i < 320; i += 2) fill_rect(pieces.dc, i, 92, 1, 4, Colour{200, 200, 240});    // bottom rim
+    for (int i = 0; i < 96; i += 2) fill_rect(pieces.dc, 0, i, 4, 1, Colour{220, 220, 250});      // left rim
+    for (int i = 0; i < 96; i += 2) fill_rect(pieces.dc, 316, i, 4, 1, Colour{210, 210, 245});    // right rim
+    fill_rect(pieces.dc, 0, 0, 6, 6, Colour{255, 200, 0});
+    fill_rect(pieces.dc, 314, 0, 6, 6, Colour{255, 160, 0});
+    fill_rect(pieces.dc, 0, 90, 6, 6, Colour{255, 120, 0});
+    fill_rect(pieces.dc, 314, 90, 6, 6, Colour{255, 80, 0});
+    // A mark in every 32 x 32 cell of the interior, so the panel is its own centre piece repeated.
+    for (int y = 20; y < 80; y += 32)
+        for (int x = 20; x < 304; x += 32) fill_rect(pieces.dc, x, y, 8, 8, Colour{60, 80, 170});
+}
+
+// A 32 x 32 sprite and its mask: a green diamond with a dark outline.
+void make_sprite(Surface& colour, Surface& mask) {
+    create_surface(colour, 32, 32);
+    create_surface(mask, 32, 32);
+    fill_surface(colour.dc, 32, 32, pure_white);
+    fill_surface(mask.dc, 32, 32, pure_black);
+    for (int y = 0; y < 32; ++y) {
+        int half = y < 16 ? y : 31 - y;
+        fill_rect(colour.dc, 16 - half, y, 2 * half, 1, Colour{20, 60, 20});
+        fill_rect(colour.dc, 17 - half, y, 2 * half - 2, 1, Colour{60, 200, 80});
+        fill_rect(mask.dc, 16 - half, y, 2 * half, 1, pure_white);
+    }
+}
+
+void gradient(const Surface& surface, int width, int height) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixel(surface, x, y) = uint32_t((x * 255 / width) << 16 | (y * 255 / height) << 8 | 0x60);
+}
+
+TEST(Surfaces, ReleaseIsHarmlessAndLoadDoesNotOverwrite) {
+    Surface surface{};
+    release_surface(surface);
+    release_surface(surface);
+    EXPECT_EQ(surface.dc, nullptr);
+    create_surface(surface, 8, 8);
+    EXPECT_EQ(pixel(surface, 7, 7), 0xFF0000u);  // new surfaces start red
+    BitmapHandle before = surface.bitmap;
+    load_surface(surface, "NO_SUCH_SHEET");
+    EXPECT_EQ(surface.bitmap, before);
+    release_surface(surface);
+    load_surface(surface, "NO_SUCH_SHEET");  // a missing sheet still gives a context to copy from
+    EXPECT_NE(surface.dc, nullptr);
+    release_surface(surface);
+}
+
+TEST(Surfaces, MaskedSpriteLeavesTheBackgroundOutsideItsShape) {
+    Surface colour{}, mask{}, target{};
+    make_sprite(colour, mask);
+    create_surface(target, 64, 64);
+    gradient(target, 64, 64);
+    std::vector<uint32_t> before = pixels_of(target);
+    draw_masked(target.dc, 10, 12, 32, 32, colour, mask, 0, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool inside = x >= 10 && x < 42 && y >= 12 && y < 44;
+            bool in_shape = inside && pixel(mask, x - 10, y - 12) == white;
+            if (in_shape)
+                EXPECT_EQ(pixel(target, x, y), pixel(colour, x - 10, y - 12)) << x << "," << y;
+            else
+                EXPECT_EQ(pixel(target, x, y), before[y * 64 + x]) << x << "," << y;
+        }
+    release_surface(colour);
+    release_surface(mask);
+    release_surface(target);
+}
+
+TEST(Surfaces, SheetsMagnifyByWholePixels) {
+    int32_t saved = scale;
+    scale = 3;
+    Surface source{}, magnified{};
+    create_surface(source, 320, 240);
+    gradient(source, 320, 240);
+    create_surface(magnified, 960, 720);
+    stretch_to_screen(magnified.dc, source.dc);
+    // Sprite cell 7 of a character sheet sits at (128, 32) and lands at (384, 96) magnified.
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) ASSERT_EQ(pixel(magnified, 384 + x, 96 + y), pixel(source, 128 + x / 3, 32 + y / 3));
+    scale = saved;
+    release_surface(source);
+    release_surface(magnified);
+}
+
+TEST(WindowBoxes, FullPanelReproducesTheSheetAndSmallBoxesKeepTheirFrame) {
+    Surface pieces{}, target{};
+    make_pieces(pieces);
+    create_surface(target, 320, 96);
+    draw_window_box(target.dc, pieces.dc, 0, 0, 320, 96);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 320; ++x) ASSERT_EQ(pixel(target, x, y), pixel(pieces, x, y)) << x << "," << y;
+    // The gold box: no interior and no sides; the bottom edge and corners win where the edges overlap.
+    fill_surface(target.dc, 320, 96, pure_black);
+    draw_window_box(target.dc, pieces.dc, 100, 40, 140, 28);
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 140; ++x) {
+            int sx = x < 16 ? x : x >= 124 ? 304 + (x - 124) : 16 + (x - 16);
+            int sy = y >= 12 ? 80 + (y - 12) : y;
+            ASSERT_EQ(pixel(target, 100 + x, 40 + y), pixel(pieces, sx, sy)) << x << "," << y;
+        }
+    EXPECT_EQ(pixel(target, 99, 40), black);
+    EXPECT_EQ(pixel(target, 240, 67), black);
+    release_surface(pieces);
+    release_surface(target);
+}
+
+std::set<uint32_t> colours_in(const Surface& surface, int x, int y, int width, int height) {
+    std::set<uint32_t> found;
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column) found.insert(pixel(surface, column, row));
+    return found;
+}
+
+TEST(Text, JapaneseTextIsDrawnWithBothShadows) {
+    Surface target{};
+    create_surface(target, 200, 40);
+    fill_surface(target.dc, 200, 40, pure_black);
+    draw_text(target.dc, 4, 4, 14, "ろざりえん", Colour{255, 255, 0});
+    std::set<uint32_t> colours = colours_in(target, 0, 0, 200, 40);
+    EXPECT_TRUE(colours.count(0xFFFF00)) << "text colour";
+    EXPECT_TRUE(colours.count(0x878740)) << "middle colour of yellow";
+    EXPECT_TRUE(colours.count(0x101040)) << "shadow colour";
+    // Nothing above or left of the position; the shadow reaches two pixels past the glyphs.
+    EXPECT_EQ(colours_in(target, 0, 0, 200, 4), std::set<uint32_t>{black});
+    EXPECT_EQ(colours_in(target, 0, 0, 4, 40), std::set<uint32_t>{black});
+    release_surface(target);
+}
+
+TEST(Text, NumbersAreRightAlignedAndNeverCut) {
+    struct Case {
+        int32_t value, width;
+        const char* text;
+    };
+    const Case cases[] = {{7, 3, "  7"}, {12345, 3, "12345"}, {-42, 5, "  -42"}};
+    for (const Case& c : cases) {
+        Surface number{}, text{};
+        create_surface(number, 120, 24);
+        create_surface(text, 120, 24);
+        draw_number(number.dc, 2, 2, 10, c.value, c.width);
+        draw_text_plain(text.dc, 2, 2, 10, c.text);
+        EXPECT_EQ(pixels_of(number), pixels_of(text)) << c.text;
+        release_surface(number);
+        release_surface(text);
+    }
+}
+
+// Not a check: the picture a person looks at to judge text, frames and transparency.
+TEST(TestPicture, WritesAPictureOfEveryRoutine) {
+    Surface pieces{}, colour{}, mask{}, screen{};
+    make_pieces(pieces);
+    make_sprite(colour, mask);
+    create_surface(screen, 320, 240);
+    gradient(screen, 320, 240);
+    draw_window_box(screen.dc, pieces.dc, 0, 144, 320, 96);
+    draw_window_box(screen.dc, pieces.dc, 172, 8, 140, 28);
+    draw_window_box(screen.dc, pieces.dc, 8, 8, 150, 120);
+    draw_text_plain(screen.dc, 16, 160, 10, "ナフタリスは　ふしぎな光に");
+    draw_text_plain(screen.dc, 16, 180, 10, "つつまれた！　ＨＰが回復した。");
+    draw_text(screen.dc, 16, 200, 10, "スキルを使用しました", Colour{255, 220, 120});
+    draw_text_plain(screen.dc, 180, 14, 10, "所持金");
+    draw_number(screen.dc, 240, 14, 10, 12345, 6);
+    draw_text_plain(screen.dc, 18, 18, 14, "ろざりえん");
+    for (int i = 0; i < 4; ++i) draw_number_coloured(screen.dc, 24, 44 + 18 * i, 10, 7 * (i + 1) * (i + 1), 4, Colour{255, 255, 255});
+    draw_masked(screen.dc, 100, 44, 32, 32, colour, mask, 0, 0);
+    draw_masked(screen.dc, 200, 60, 32, 32, colour, mask, 0, 0);
+    draw_masked(screen.dc, 270, 100, 32, 32, colour, mask, 0, 0);
+    Surface magnified{};
+    int32_t saved = scale;
+    scale = 2;
+    create_surface(magnified, 640, 480);
+    stretch_to_screen(magnified.dc, screen.dc);
+    scale = saved;
+    EXPECT_TRUE(write_png(magnified.dc, "test_picture.png"));
+    for (Surface* surface : {&pieces, &colour, &mask, &screen, &magnified}) release_surface(*surface);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// Runs `rozal --headless` in a folder of its own and talks to it one command at a time.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class DriverProcess {
+public:
+    // Starts the game in folder (created if missing) with extra arguments.
+    explicit DriverProcess(const std::filesystem::path& folder, const std::vector<std::string>& arguments = {"--seed", "1"});
+    ~DriverProcess();
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+
+    // Sends one command line and returns its one answer line ("" when the game has gone).
+    std::string send(const std::string& command);
+    nlohmann::json state();
+    // Waits for the game to end and returns its exit status.
+    int wait();
+
+private:
+    int pid_ = -1;
+    int to_game_ = -1;
+    int from_game_ = -1;
+    std::string pending_;
+};
+
+// A fresh, empty folder under the test's working directory.
+std::filesystem::path fresh_folder(const std::string& name);
