@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
+#include <vector>
 
 namespace {
 
@@ -90,15 +91,30 @@ void stretch_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width
     const PlatformBitmap& dst = *destination->bitmap;
     const PlatformBitmap& src = *source->bitmap;
     if (width <= 0 || height <= 0 || source_width <= 0 || source_height <= 0) return;
+    int32_t first_column = std::max(0, -x), end_column = std::min(width, dst.width - x);
+    if (end_column <= first_column) return;
+    // Each destination column's source column, worked out once per call rather than per pixel.
+    std::vector<int32_t> source_column(size_t(end_column - first_column));
+    for (int32_t column = first_column; column < end_column; ++column)
+        source_column[size_t(column - first_column)] = source_x + int32_t(int64_t(column) * source_width / width);
+    int32_t previous_sy = -1;
+    uint32_t* previous_row = nullptr;
     for (int32_t row = std::max(0, -y); row < height && y + row < dst.height; ++row) {
         int32_t sy = source_y + int32_t(int64_t(row) * source_height / height);
         if (sy < 0 || sy >= src.height) continue;
-        uint32_t* out = dst.pixels + size_t(y + row) * dst.width;
-        const uint32_t* in = src.pixels + size_t(sy) * src.width;
-        for (int32_t column = std::max(0, -x); column < width && x + column < dst.width; ++column) {
-            int32_t sx = source_x + int32_t(int64_t(column) * source_width / width);
-            if (sx >= 0 && sx < src.width) out[x + column] = in[sx];
+        uint32_t* out = dst.pixels + size_t(y + row) * dst.width + x;
+        if (sy == previous_sy) {
+            // A magnified row repeats the one above it.
+            std::memcpy(out + first_column, previous_row + first_column, size_t(end_column - first_column) * 4);
+            continue;
         }
+        const uint32_t* in = src.pixels + size_t(sy) * src.width;
+        for (int32_t column = first_column; column < end_column; ++column) {
+            int32_t sx = source_column[size_t(column - first_column)];
+            if (sx >= 0 && sx < src.width) out[column] = in[sx];
+        }
+        previous_sy = sy;
+        previous_row = out;
     }
 }
 
@@ -106,6 +122,7 @@ void fill_rect(ContextHandle context, int32_t x, int32_t y, int32_t width, int32
     const PlatformBitmap& dst = *context->bitmap;
     int32_t left = std::max(x, 0), top = std::max(y, 0);
     int32_t right = std::min(x + width, dst.width), bottom = std::min(y + height, dst.height);
+    if (right <= left || bottom <= top) return;
     uint32_t value = pack_colour(colour);
     for (int32_t row = top; row < bottom; ++row)
         std::fill(dst.pixels + size_t(row) * dst.width + left, dst.pixels + size_t(row) * dst.width + right, value);

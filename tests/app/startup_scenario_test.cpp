@@ -29,7 +29,7 @@ TEST(Startup, NewGameWaitsAtTheTitle) {
     EXPECT_EQ(state["party"], json::parse("[0,-1,-1,-1,-1,-1,-1,-1]"));
     for (const json& entry : state["trail"]) EXPECT_EQ(entry, json::parse("[14,20,0,0]"));
     const json& hero = state["roster"][0];
-    EXPECT_EQ(hero["name"], "ナフタリス");
+    EXPECT_EQ(hero["name"], utf8(u8"ナフタリス"));
     EXPECT_EQ(hero["level"], 0);
     EXPECT_EQ(hero["hp"], 15);
     EXPECT_EQ(hero["max_hp"], 15);
@@ -115,7 +115,7 @@ TEST(Driver, TestSetupsAndBadCommands) {
     EXPECT_EQ(game.send("warp 0 30 31"), "ok");
     json state = game.state();
     EXPECT_EQ(state["party"][1], 1);
-    EXPECT_EQ(state["roster"][1]["name"], "メレナ");
+    EXPECT_EQ(state["roster"][1]["name"], utf8(u8"メレナ"));
     EXPECT_EQ(state["flags"], json::parse("[11,71]"));
     EXPECT_EQ(state["map"], 0);
     EXPECT_EQ(state["trail"][7], json::parse("[30,31,0,0]"));

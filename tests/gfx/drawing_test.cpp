@@ -152,7 +152,7 @@ TEST(Text, JapaneseTextIsDrawnWithBothShadows) {
     draw_text(target.dc, 4, 4, 14, "ろざりえん", Colour{255, 255, 0});
     std::set<uint32_t> colours = colours_in(target, 0, 0, 200, 40);
     EXPECT_TRUE(colours.count(0xFFFF00)) << "text colour";
-    EXPECT_TRUE(colours.count(0x878740)) << "middle colour of yellow";
+    EXPECT_TRUE(colours.count(0x878720)) << "middle colour of yellow";
     EXPECT_TRUE(colours.count(0x101040)) << "shadow colour";
     // Nothing above or left of the position; the shadow reaches two pixels past the glyphs.
     EXPECT_EQ(colours_in(target, 0, 0, 200, 4), std::set<uint32_t>{black});

@@ -28,5 +28,8 @@ private:
     std::string pending_;
 };
 
+// The driver speaks UTF-8, while plain literals here are compiled to Shift-JIS: write expected text as u8"…".
+inline std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
 // A fresh, empty folder under the test's working directory.
 std::filesystem::path fresh_folder(const std::string& name);
