@@ -42,12 +42,16 @@ struct Glyph {
     std::vector<uint8_t> on;  // one byte per pixel, 1 = ink
 };
 
+// Faces stay open for the whole run (the game makes a font on every text call), and
+// glyphs are kept once drawn; both go when the platform stops.
+FT_Library freetype = nullptr;
+bool fontconfig_started = false;
+std::map<std::string, FT_Face> faces_by_name;
+std::unordered_map<uint64_t, Glyph> glyph_cache;
+
 FT_Library library() {
-    static FT_Library handle = [] {
-        FT_Library made = nullptr;
-        return FT_Init_FreeType(&made) == 0 ? made : nullptr;
-    }();
-    return handle;
+    if (freetype == nullptr && FT_Init_FreeType(&freetype) != 0) freetype = nullptr;
+    return freetype;
 }
 
 std::string find_font_file(const char* face) {
@@ -55,7 +59,8 @@ std::string find_font_file(const char* face) {
     for (const FaceSubstitute& substitute : face_substitutes)
         if (std::strcmp(substitute.windows_face, face) == 0) pattern_text = substitute.fontconfig_pattern;
     std::string file;
-    if (FcInit()) {
+    fontconfig_started = fontconfig_started || FcInit();
+    if (fontconfig_started) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(pattern_text));
         if (pattern != nullptr) {
             FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -72,11 +77,9 @@ std::string find_font_file(const char* face) {
     return file;
 }
 
-// Faces stay open for the whole run: the game makes a font on every text call.
 FT_Face open_face(const char* face_name) {
-    static std::map<std::string, FT_Face> by_name;
-    auto found = by_name.find(face_name);
-    if (found != by_name.end()) return found->second;
+    auto found = faces_by_name.find(face_name);
+    if (found != faces_by_name.end()) return found->second;
     FT_Face face = nullptr;
     if (library() != nullptr) {
         std::string file = find_font_file(face_name);
@@ -85,16 +88,15 @@ FT_Face open_face(const char* face_name) {
             if (FT_New_Face(library(), fallback_font_file, 0, &face) != 0) face = nullptr;
         }
     }
-    by_name.emplace(face_name, face);
+    faces_by_name.emplace(face_name, face);
     return face;
 }
 
 const Glyph& glyph_for(const PlatformFont& font, char32_t code) {
-    static std::unordered_map<uint64_t, Glyph> cache;
     uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(font.face)) * 31 ^ uint64_t(font.em_pixels) << 33 ^
                    uint64_t(font.embolden) << 32 ^ uint64_t(code);
-    auto found = cache.find(key);
-    if (found != cache.end()) return found->second;
+    auto found = glyph_cache.find(key);
+    if (found != glyph_cache.end()) return found->second;
     Glyph glyph{};
     FT_Set_Pixel_Sizes(font.face, 0, FT_UInt(font.em_pixels));
     if (FT_Load_Char(font.face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
@@ -117,7 +119,7 @@ const Glyph& glyph_for(const PlatformFont& font, char32_t code) {
             }
         }
     }
-    return cache.emplace(key, std::move(glyph)).first->second;
+    return glyph_cache.emplace(key, std::move(glyph)).first->second;
 }
 
 int32_t ascent_pixels(const PlatformFont& font) {
@@ -126,6 +128,17 @@ int32_t ascent_pixels(const PlatformFont& font) {
 }
 
 }  // namespace
+
+void release_fonts() {
+    glyph_cache.clear();
+    for (auto& [name, face] : faces_by_name)
+        if (face != nullptr) FT_Done_Face(face);
+    faces_by_name.clear();
+    if (freetype != nullptr) FT_Done_FreeType(freetype);
+    freetype = nullptr;
+    if (fontconfig_started) FcFini();
+    fontconfig_started = false;
+}
 
 FontHandle create_font(const char* face, int32_t height, int32_t weight) {
     auto* font = new PlatformFont{open_face(face), 0, false};

@@ -1,6 +1,7 @@
 // The one window, its message queue and the choice of back end.
 #include "platform/device.h"
 #include "platform/surface_internal.h"
+#include "platform/text_internal.h"
 
 #include <SDL.h>
 
@@ -30,6 +31,7 @@ bool platform_start(Backend backend) {
 void platform_stop() {
     if (window_alive) device().destroy_window();
     window_alive = false;
+    release_fonts();
     if (chosen_backend == Backend::Sdl) SDL_Quit();
 }
 
