@@ -96,8 +96,9 @@ void move(int32_t x, int32_t y, int32_t width, int32_t height) {
     if (window == nullptr) return;
     Borders frame = borders();
     SDL_SetWindowSize(window, width - frame.left - frame.right, height - frame.top - frame.bottom);
-    SDL_SetWindowPosition(window, x + frame.left, y + frame.top);
+    // Some window systems place a window only once it is shown.
     SDL_ShowWindow(window);
+    SDL_SetWindowPosition(window, x + frame.left, y + frame.top);
 }
 
 void pump() {

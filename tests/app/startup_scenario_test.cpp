@@ -68,6 +68,19 @@ TEST(Startup, ScaleFromTheConfigurationFile) {
     }
 }
 
+TEST(Startup, ADirectoryLongerThanThePathBuffersStillStarts) {
+    std::filesystem::path folder = fresh_folder("long");
+    while (folder.string().size() < 1200) folder /= std::string(60, 'd');
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "rozal.ini") << "[Game]\nBai=1\n";
+    DriverProcess game(folder);
+    EXPECT_EQ(game.send("run 5"), "ok 5");
+    // The configuration path cannot be built, so the defaults hold.
+    EXPECT_EQ(game.state()["client"], json::array({640, 480}));
+    EXPECT_EQ(game.send("quit"), "ok");
+    EXPECT_EQ(game.wait(), 0);
+}
+
 TEST(Startup, SpeedKeysSetAllThreeValues) {
     DriverProcess game(fresh_folder("speed"));
     auto speed = [&] { return game.state()["speed"]; };
