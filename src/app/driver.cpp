@@ -2,6 +2,7 @@
 #include "app/driver.h"
 
 #include "app/input.h"
+#include "app/key_names.h"
 #include "app/main_loop.h"
 #include "app/random.h"
 #include "app/scene.h"
@@ -20,17 +21,6 @@
 namespace {
 
 constexpr int max_held_keys = 16;
-
-struct NamedKey {
-    const char* name;
-    int32_t key_code;
-};
-
-const NamedKey window_keys[] = {
-    {"f1", vk::f1}, {"f2", vk::f2}, {"f3", vk::f3}, {"f4", vk::f4}, {"f5", vk::f5}, {"f12", vk::f12}, {"esc", vk::escape},
-};
-
-const char* const game_key_names[input_key_count] = {"up", "down", "left", "right", "decide", "cancel"};
 
 bool parse_int(const std::string& word, long& value) {
     if (word.empty()) return false;
@@ -53,7 +43,7 @@ bool parse_key(const std::string& word, int32_t& key_code, bool window_key) {
         return false;
     }
     for (int key = 0; key < input_key_count; ++key)
-        if (word == game_key_names[key]) return key_code = input_state.key_code[key], true;
+        if (word == input_key_names[key]) return key_code = input_state.key_code[key], true;
     return false;
 }
 

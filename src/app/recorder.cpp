@@ -2,6 +2,7 @@
 #include "app/recorder.h"
 
 #include "app/input.h"
+#include "app/key_names.h"
 #include "app/main_loop.h"
 #include "app/random.h"
 #include "platform/platform.h"
@@ -13,17 +14,6 @@ namespace {
 FILE* record_file = nullptr;
 bool keys_down[input_key_count];
 uint64_t frames_written = 0;
-
-const char* const game_key_names[input_key_count] = {"up", "down", "left", "right", "decide", "cancel"};
-
-struct WindowKeyName {
-    int32_t key_code;
-    const char* name;
-};
-
-const WindowKeyName window_key_names[] = {
-    {vk::f1, "f1"}, {vk::f2, "f2"}, {vk::f3, "f3"}, {vk::f4, "f4"}, {vk::f5, "f5"}, {vk::f12, "f12"}, {vk::escape, "esc"},
-};
 
 void write_pending_frames() {
     if (frames_run > frames_written) std::fprintf(record_file, "run %llu\n", (unsigned long long)(frames_run - frames_written));
@@ -42,13 +32,13 @@ void before_frame() {
     std::fputs("hold", record_file);
     for (int key = 0; key < input_key_count; ++key) {
         keys_down[key] = now_down[key];
-        if (now_down[key]) std::fprintf(record_file, " %s", game_key_names[key]);
+        if (now_down[key]) std::fprintf(record_file, " %s", input_key_names[key]);
     }
     std::fputc('\n', record_file);
 }
 
 void window_key(int32_t key_code) {
-    for (const WindowKeyName& key : window_key_names) {
+    for (const NamedKey& key : window_keys) {
         if (key.key_code != key_code) continue;
         write_pending_frames();
         std::fprintf(record_file, "press %s\n", key.name);
