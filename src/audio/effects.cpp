@@ -6,6 +6,7 @@
 #include <cstdio>
 
 unsigned char* sound_effects[sound_effect_count];
+size_t sound_effect_sizes[sound_effect_count];
 uint32_t last_effect_time = 0;
 
 namespace {
@@ -17,6 +18,13 @@ const char* const effect_files[sound_effect_count] = {
     "\\SE\\Kettei.wav", "\\SE\\Cancel.wav", "\\SE\\Ken.wav", "\\SE\\Maho.wav", "\\SE\\Bago.wav", "\\SE\\Kyun.wav",
 };
 
+// The size of one of the loaded effect buffers; a WAV's own header is never trusted for it.
+size_t effect_size(const unsigned char* buffer) {
+    for (int effect = 0; effect < sound_effect_count; ++effect)
+        if (sound_effects[effect] == buffer) return sound_effect_sizes[effect];
+    return 0;
+}
+
 }  // namespace
 
 void load_effects() {
@@ -25,7 +33,8 @@ void load_effects() {
     for (int effect = 0; effect < sound_effect_count; ++effect) {
         char path[directory_capacity + 32];
         std::snprintf(path, sizeof path, "%s%s", directory, effect_files[effect]);
-        sound_effects[effect] = read_whole_file(path, nullptr);
+        sound_effect_sizes[effect] = 0;
+        sound_effects[effect] = read_whole_file(path, &sound_effect_sizes[effect]);
     }
 }
 
@@ -35,7 +44,7 @@ int play_effect(const unsigned char* buffer) {
     last_effect_time = now;
     if (buffer != nullptr) {
         stop_wav();
-        play_wav_memory(buffer);
+        play_wav_memory(buffer, effect_size(buffer));
     }
     return 0;
 }
@@ -46,4 +55,5 @@ void free_effects() {
         free_file_data(buffer);
         buffer = nullptr;
     }
+    for (size_t& size : sound_effect_sizes) size = 0;
 }

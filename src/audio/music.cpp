@@ -41,7 +41,8 @@ int start_music() {
 }  // namespace
 
 int play_music(const char* track) {
-    if (music_state != MusicState::Stopped) {
+    bool was_playing = music_state != MusicState::Stopped;
+    if (was_playing) {
         if (std::strcmp(track, music_track) == 0) return 0;
         stop_music();
     }
@@ -49,6 +50,10 @@ int play_music(const char* track) {
     sleep_ms(track_change_pause_ms);
     open_music(track);
     start_music();
+    // A track that replaces one still playing first hears that one's cut-short notification, which only
+    // arms looping. A track started from silence gets no such notification, so it is armed at once;
+    // otherwise its own end would only arm it and it would fall silent after one play.
+    if (!was_playing && music_state == MusicState::Started) music_state = MusicState::Looping;
     std::snprintf(music_track, sizeof music_track, "%s", track);
     return 0;
 }

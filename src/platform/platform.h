@@ -173,7 +173,15 @@ bool replace_file(const char* source, const char* target);
 // 0 on success, a nonzero error code otherwise. Commands sent with a callback
 // window post MusicNotify when their playback ends or is cut short.
 int32_t send_music_command(const char* command, bool notify_window);
-// Plays an in-memory WAV image asynchronously, once; stops the one before.
-void play_wav_memory(const unsigned char* data);
+// Plays an in-memory WAV image of size bytes asynchronously, once; stops the one before.
+// Anything that is not a WAV plays nothing.
+void play_wav_memory(const unsigned char* data, size_t size);
+// Decodes a WAV image into interleaved stereo floats at 44100 Hz (free_decoded_wav releases them);
+// returns the frame count, or -1 when it is not a WAV the device can play.
+int32_t decode_wav(const unsigned char* data, size_t size, float** samples);
+void free_decoded_wav(float* samples);
+// Renders the first frames of a MIDI file offline into interleaved stereo floats at 44100 Hz;
+// returns the frames written, or -1 when the file or a soundfont is missing.
+int32_t render_midi_file(const char* path, float* out, int32_t frames);
 // Stops the effect that is playing, if any, before returning.
 void stop_wav();

@@ -1,6 +1,7 @@
 // The one window, its message queue and the choice of back end.
 #include "platform/device.h"
 #include "platform/surface_internal.h"
+#include "platform/sound_internal.h"
 #include "platform/text_internal.h"
 
 #include <SDL.h>
@@ -24,13 +25,17 @@ const Device& device() { return *active_device; }
 bool platform_start(Backend backend) {
     chosen_backend = backend;
     active_device = backend == Backend::Sdl ? &sdl_device : &headless_device;
-    if (backend == Backend::Sdl) return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (backend == Backend::Sdl) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+        start_audio();
+    }
     return true;
 }
 
 void platform_stop() {
     if (window_alive) device().destroy_window();
     window_alive = false;
+    stop_audio();
     release_fonts();
     if (chosen_backend == Backend::Sdl) SDL_Quit();
 }
@@ -66,6 +71,7 @@ void destroy_window() {
 bool window_exists() { return window_alive; }
 
 bool take_message(Message& message) {
+    poll_music();
     device().pump_events();
     if (!queue.empty()) {
         message = queue.front();

@@ -1,0 +1,165 @@
+// The one SDL audio device: music from the synthesiser mixed with the sound effect that plays.
+#include "platform/sound_internal.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "platform/midi_file.h"
+
+namespace {
+
+constexpr int buffer_frames = 1024;  // smaller crackles on busy machines, larger lags the effects
+
+SDL_AudioDeviceID device_id = 0;
+std::thread soundfont_loader;
+fluid_settings_t* settings = nullptr;
+std::atomic<fluid_synth_t*> synth{nullptr};
+
+// The effect that plays, as interleaved stereo floats at the music's rate.
+std::vector<float> effect_samples;
+size_t effect_position = 0;
+
+const char* const soundfont_places[] = {
+    "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/usr/share/soundfonts/default-GM.sf2",
+    "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/soundfonts/TimGM6mb.sf2",
+};
+
+void quiet_log(int, const char*, void*) {}
+
+const char* find_soundfont() {
+    const char* chosen = std::getenv("ROZAL_SOUNDFONT");
+    if (chosen != nullptr && *chosen != '\0') return path_exists(chosen) ? chosen : nullptr;
+    for (const char* place : soundfont_places)
+        if (path_exists(place)) return place;
+    return nullptr;
+}
+
+void mix(void*, Uint8* stream, int bytes) {
+    auto* out = reinterpret_cast<float*>(stream);
+    int frames = bytes / int(2 * sizeof(float));
+    std::memset(stream, 0, size_t(bytes));
+    render_music(out, frames);
+    for (int i = 0; i < frames * 2 && effect_position < effect_samples.size(); ++i) {
+        float sample = out[i] + effect_samples[effect_position++];
+        out[i] = sample > 1.0f ? 1.0f : sample < -1.0f ? -1.0f : sample;
+    }
+}
+
+}  // namespace
+
+fluid_synth_t* make_synth(fluid_settings_t*& made_settings) {
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, quiet_log, nullptr);
+    const char* soundfont = find_soundfont();
+    if (soundfont == nullptr) return nullptr;
+    made_settings = new_fluid_settings();
+    fluid_settings_setnum(made_settings, "synth.sample-rate", music_sample_rate);
+    fluid_settings_setnum(made_settings, "synth.gain", 0.5);
+    fluid_synth_t* made = new_fluid_synth(made_settings);
+    if (made != nullptr && fluid_synth_sfload(made, soundfont, 1) == FLUID_FAILED) {
+        delete_fluid_synth(made);
+        made = nullptr;
+    }
+    if (made == nullptr) {
+        delete_fluid_settings(made_settings);
+        made_settings = nullptr;
+    }
+    return made;
+}
+
+void start_audio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec wanted{};
+    wanted.freq = int(music_sample_rate);
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = buffer_frames;
+    wanted.callback = mix;
+    device_id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_id == 0) return;
+    // The soundfont is large; it loads while the title waits, and the first tune waits for it if needed.
+    soundfont_loader = std::thread([] { synth = make_synth(settings); });
+    SDL_PauseAudioDevice(device_id, 0);
+}
+
+void stop_audio() {
+    if (soundfont_loader.joinable()) soundfont_loader.join();
+    if (device_id != 0) SDL_CloseAudioDevice(device_id);
+    device_id = 0;
+    release_music();
+    if (synth != nullptr) delete_fluid_synth(synth.load());
+    if (settings != nullptr) delete_fluid_settings(settings);
+    synth = nullptr;
+    settings = nullptr;
+    effect_samples.clear();
+    effect_position = 0;
+}
+
+bool audio_device_running() { return device_id != 0; }
+
+void lock_audio() {
+    if (device_id != 0) SDL_LockAudioDevice(device_id);
+}
+
+void unlock_audio() {
+    if (device_id != 0) SDL_UnlockAudioDevice(device_id);
+}
+
+fluid_synth_t* music_synth() {
+    if (soundfont_loader.joinable()) soundfont_loader.join();
+    return synth;
+}
+
+fluid_synth_t* loaded_synth() { return synth; }
+
+int32_t decode_wav(const unsigned char* data, size_t size, float** samples) {
+    *samples = nullptr;
+    if (data == nullptr || size == 0 || size > size_t(INT32_MAX)) return -1;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1, &spec, &buffer, &length) == nullptr) return -1;
+    SDL_AudioCVT convert{};
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, int(music_sample_rate)) < 0) {
+        SDL_FreeWAV(buffer);
+        return -1;
+    }
+    convert.len = int(length);
+    std::vector<Uint8> work(size_t(length) * size_t(convert.len_mult));
+    std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    convert.buf = work.data();
+    if (convert.needed && SDL_ConvertAudio(&convert) != 0) return -1;
+    int32_t frames = int32_t(size_t(convert.needed ? convert.len_cvt : convert.len) / (2 * sizeof(float)));
+    *samples = static_cast<float*>(std::malloc(size_t(frames) * 2 * sizeof(float) + 1));
+    if (*samples == nullptr) return -1;
+    std::memcpy(*samples, work.data(), size_t(frames) * 2 * sizeof(float));
+    return frames;
+}
+
+void free_decoded_wav(float* samples) { std::free(samples); }
+
+void play_wav_memory(const unsigned char* data, size_t size) {
+    if (device_id == 0) return;
+    float* samples = nullptr;
+    int32_t frames = decode_wav(data, size, &samples);
+    std::vector<float> decoded;
+    if (frames > 0) decoded.assign(samples, samples + size_t(frames) * 2);
+    free_decoded_wav(samples);
+    lock_audio();
+    effect_samples.swap(decoded);
+    effect_position = 0;
+    unlock_audio();
+}
+
+void stop_wav() {
+    lock_audio();
+    effect_samples.clear();
+    effect_position = 0;
+    unlock_audio();
+}

@@ -1,0 +1,66 @@
+// What every picture generator draws with: an RGB canvas, simple shapes, pixel-art sprites written
+// as rows of characters, the game's own text, and the 8-bit BMP files the game embeds.
+//
+// The mask rule: pure white (255, 255, 255) is "nothing here" on every colour sheet, so shapes never
+// use it; draw highlights in near_white. make_mask turns every other pixel white and white black.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+constexpr Rgb white{255, 255, 255};
+constexpr Rgb near_white{248, 248, 248};
+constexpr Rgb black{0, 0, 0};
+
+class Canvas {
+public:
+    Canvas(int width, int height, Rgb background = white);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    ContextHandle context() const { return context_; }  // for the game's own text routines
+
+    Rgb get(int x, int y) const;
+    void set(int x, int y, Rgb colour);  // ignores points outside
+    void fill_rect(int x, int y, int w, int h, Rgb colour);
+    void frame_rect(int x, int y, int w, int h, Rgb colour);
+    void fill_ellipse(int cx, int cy, int rx, int ry, Rgb colour);
+    void line(int x0, int y0, int x1, int y1, Rgb colour);
+    void fill_polygon(std::initializer_list<std::pair<int, int>> points, Rgb colour);
+    void vertical_gradient(int x, int y, int w, int h, Rgb top, Rgb bottom);
+    // Pixel art: each string a row, each character a pixel looked up in the legend; '.' and ' ' are left alone.
+    void sprite(int x, int y, const std::vector<std::string>& rows,
+                std::initializer_list<std::pair<char, Rgb>> legend, int magnify = 1, bool mirror = false);
+    // Copies a rectangle of another canvas, leaving out its pure white.
+    void paste(const Canvas& from, int fx, int fy, int w, int h, int x, int y);
+    // Japanese text in the game's font with its shadow, size in points (Shift-JIS text).
+    void text(int x, int y, int size, const char* shift_jis, Rgb colour);
+
+private:
+    int width_, height_;
+    ContextHandle context_;
+    BitmapHandle bitmap_;
+    BitmapHandle previous_;
+};
+
+// Every pixel that is not pure white becomes white, every white pixel black.
+void make_mask(const Canvas& colour, Canvas& mask);
+// Writes an 8-bit palettised BMP; more than 256 colours are reduced to a fixed palette that keeps
+// pure white and black exact. Returns false when the file cannot be written.
+bool write_bmp8(const Canvas& canvas, const std::string& path);
+
+// Writes NAME.bmp into folder, and NAMEMASK.bmp made by make_mask when with_mask is set.
+// Exits the generator with an error when a file cannot be written.
+void save_sheet(const std::string& folder, const std::string& name, const Canvas& colour, bool with_mask);
