@@ -7,6 +7,7 @@
 #include "app/random.h"
 #include "app/scene.h"
 #include "app/state_report.h"
+#include "data/save_file.h"
 #include "data/saved_state.h"
 #include "field/field_scene.h"
 #include "gfx/surface.h"
@@ -134,6 +135,16 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
             a < 0 || a > 19 || b < 0 || b > 63 || c < 0 || c > 63)
             return "error warp takes a map 0..19 and a tile 0..63 0..63";
         warp_party(int16_t(a), int16_t(b), int16_t(c));
+        return "ok";
+    }
+    if (command == "save") {
+        if (words.size() != 3 || !parse_int(words[1], a) || !parse_int(words[2], b) || a < 1 || a > save_pages || b < 0 ||
+            b >= save_slots_per_page)
+            return "error save takes a page 1..500 and a slot 0..9";
+        SavePath path;
+        save_path(int32_t(a - 1), int32_t(b), path);
+        ensure_save_directory(path);
+        write_save(path.file);
         return "ok";
     }
     if (command == "seed") {

@@ -95,8 +95,8 @@ void game_shutdown() {
     release_surface(screen_copy);
     free_effects();
     release_field_resources();
-    release_battle_resources();
-    release_title_resources();
+    end_battle();
+    leave_title();
 }
 
 bool start_up() {

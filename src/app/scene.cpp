@@ -31,7 +31,7 @@ int run_frame() {
     switch (current_scene) {
     case Scene::Field: field_frame(); break;
     case Scene::Battle: battle_frame(); break;
-    case Scene::Title: title_frame(); break;
+    case Scene::Title: run_title_frame(); break;
     }
     return 0;
 }
@@ -40,19 +40,19 @@ int switch_scene(Scene scene) {
     current_scene = scene;
     switch (scene) {
     case Scene::Field:
-        release_battle_resources();
-        release_title_resources();
+        end_battle();
+        leave_title();
         load_field_resources();
         break;
     case Scene::Battle:
         release_field_resources();
-        release_title_resources();
+        leave_title();
         start_battle();
         break;
     case Scene::Title:
-        release_battle_resources();
+        end_battle();
         release_field_resources();
-        load_title_resources();
+        enter_title();
         break;
     }
     return 0;

@@ -10,6 +10,8 @@
 #include "events/event_command.h"
 #include "field/field_scene.h"
 #include "platform/platform.h"
+#include "screens/save_screen.h"
+#include "screens/title_scene.h"
 
 namespace {
 
@@ -120,6 +122,12 @@ std::string state_report() {
     report_world(json);
     report_roster(json);
     report_event(json);
+    json.begin_object("title").number("phase", title_phase).number("selection", title_selection).number("timer", title_timer).end_object();
+    json.begin_object("save_screen")
+        .number("mode", save_screen.save_mode)
+        .number("page", save_screen.save_page)
+        .number("slot", save_screen.save_slot)
+        .end_object();
     WindowRect client = client_rect();
     json.begin_array("client").number(client.right - client.left).number(client.bottom - client.top).end_array();
     json.begin_object("speed")

@@ -3,4 +3,4 @@
 
 int battle_frame() { return 0; }
 int start_battle() { return 0; }
-int release_battle_resources() { return 0; }
+int end_battle() { return 0; }

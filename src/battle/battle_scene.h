@@ -4,4 +4,4 @@
 int battle_frame();
 // Loads the battle's resources and sets the battle up.
 int start_battle();
-int release_battle_resources();
+int end_battle();

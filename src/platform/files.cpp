@@ -125,3 +125,13 @@ bool write_whole_file(const char* path, const void* data, size_t size) {
 bool replace_file(const char* source, const char* target) {
     return std::rename(host_path(source).c_str(), host_path(target).c_str()) == 0;
 }
+
+bool remove_file(const char* path) { return std::remove(host_path(path).c_str()) == 0; }
+
+int64_t read_file_start(const char* path, void* buffer, size_t capacity) {
+    FILE* file = std::fopen(host_path(path).c_str(), "rb");
+    if (file == nullptr) return -1;
+    size_t got = std::fread(buffer, 1, capacity, file);
+    std::fclose(file);
+    return int64_t(got);
+}

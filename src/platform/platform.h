@@ -163,9 +163,12 @@ bool create_directory(const char* path);
 // Reads a whole file into a new buffer (free_file_data releases it); null when it cannot be read.
 unsigned char* read_whole_file(const char* path, size_t* size);
 void free_file_data(unsigned char* data);
+// Reads at most capacity bytes from the start of a file; returns the bytes read, or -1 when it cannot be opened.
+int64_t read_file_start(const char* path, void* buffer, size_t capacity);
 bool write_whole_file(const char* path, const void* data, size_t size);
 // Replaces target by source in one step.
 bool replace_file(const char* source, const char* target);
+bool remove_file(const char* path);
 
 // ---- Music and effects -----------------------------------------------------
 

@@ -33,7 +33,7 @@ protected:
         // Notifications go to the game window, so there must be one.
         if (!window_exists()) create_main_window("music test", "", 0, 0, 320, 240, ignore_message);
         saved = std::filesystem::current_path();
-        std::filesystem::path folder = saved / "music_fixture";
+        std::filesystem::path folder = saved / (std::string("music_fixture_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder / "Sound");
         auto write = [&](const char* name, const std::vector<unsigned char>& bytes) {
             std::ofstream(folder / "Sound" / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

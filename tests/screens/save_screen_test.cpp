@@ -1,0 +1,89 @@
+// The save and load screen's keys: cancel first, left before right, up before down, wrap-around, the page text.
+#include "app/config.h"
+#include "app/input.h"
+#include "gfx/surface.h"
+#include "platform/platform.h"
+#include "screens/save_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class SaveScreenKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = std::filesystem::current_path();
+        std::filesystem::path folder = saved / (std::string("save_screen_fixture_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+        scale = 1;
+        for (Surface* surface : {&back_buffer, &work_surface, &screen_copy, &magnified, &pieces, &cursor, &mask})
+            create_surface(*surface, 320, 240);
+        init_input(90, 88);
+        open_save_screen(SaveModeLoad, pieces, magnified, cursor, mask);
+    }
+    void TearDown() override {
+        for (Surface* surface : {&back_buffer, &work_surface, &screen_copy, &magnified, &pieces, &cursor, &mask})
+            release_surface(*surface);
+        set_held_keys(nullptr, 0);
+        scale = 2;
+        std::filesystem::current_path(saved);
+    }
+    // One frame with exactly these keys newly down.
+    int frame(std::initializer_list<int32_t> keys) {
+        set_held_keys(nullptr, 0);
+        sample_input();
+        set_held_keys(keys.begin(), int(keys.size()));
+        sample_input();
+        return run_save_screen_frame();
+    }
+    std::filesystem::path saved;
+    Surface magnified{}, pieces{}, cursor{}, mask{};
+};
+
+TEST_F(SaveScreenKeys, CancelWinsOverEveryOtherKey) {
+    EXPECT_EQ(frame({88, 90, vk::left, vk::down}), save_screen_closed);
+    EXPECT_EQ(save_screen.save_page, 0);
+    EXPECT_EQ(save_screen.save_slot, 0);
+    EXPECT_FALSE(std::filesystem::exists("SAVE000001"));
+}
+
+TEST_F(SaveScreenKeys, LeftBeforeRightAndUpBeforeDownWithWrapAround) {
+    EXPECT_EQ(frame({vk::left, vk::right, vk::up, vk::down}), 0);
+    EXPECT_EQ(save_screen.save_page, 499);
+    EXPECT_EQ(save_screen.save_slot, 9);
+    frame({vk::right});
+    frame({vk::down});
+    EXPECT_EQ(save_screen.save_page, 0);
+    EXPECT_EQ(save_screen.save_slot, 0);
+}
+
+TEST_F(SaveScreenKeys, HeldRightTurnsAPageEveryFrameAfterFifteen) {
+    set_held_keys(nullptr, 0);
+    sample_input();
+    const int32_t right = vk::right;
+    set_held_keys(&right, 1);
+    for (int held = 1; held <= 18; ++held) {
+        sample_input();
+        run_save_screen_frame();
+    }
+    EXPECT_EQ(save_screen.save_page, 4);  // frames 1, 16, 17 and 18
+}
+
+TEST_F(SaveScreenKeys, DecideOnAnEmptySlotStillReportsALoad) {
+    EXPECT_EQ(frame({90}), save_screen_loaded);
+    EXPECT_TRUE(std::filesystem::is_directory("SAVE000001"));
+}
+
+TEST(SavePageText, ShowsThePageAndThePageCount) {
+    char text[32];
+    save_page_text(0, text, sizeof text);
+    EXPECT_STREQ(text, "    1/  500");
+    save_page_text(499, text, sizeof text);
+    EXPECT_STREQ(text, "  500/  500");
+}
+
+}  // namespace
