@@ -24,6 +24,9 @@ struct SkillRecord {
     int16_t affects_fallen;
 };
 
+// Skills 0..92; record 0 is the empty skill.
+extern const SkillRecord skill_table[skill_count];
+
 // The number is taken as unsigned 32-bit and reduced modulo 93.
 void lookup_skill(int32_t number, SkillRecord& record);
 

@@ -1,4 +1,4 @@
-// The field scene and its sub-states.
+// The field scene: its sub-states, its frame, its resources and the loading of a map.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@ extern FieldMode field_mode;
 int field_frame();
 int load_field_resources();
 int release_field_resources();
-// Loads the map named by the saved state's map number.
 int load_map();
 
 const char* field_mode_name(FieldMode mode);

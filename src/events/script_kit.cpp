@@ -1,0 +1,37 @@
+// The few moves scripts share: play a row, end, place the party, warp.
+#include "events/script_kit.h"
+
+#include "data/saved_state.h"
+
+void play_row(EventCommand& command, int16_t case_number, const CommandEntry& row) {
+    fill_command(command, row);
+    command.next_case = case_number;
+    command.step = int16_t(command.step + 1);
+}
+
+bool play_in_order(EventCommand& command, int16_t case_number, const CommandEntry* rows, int count) {
+    if (command.step < 0 || command.step >= count) {
+        end_script(command);
+        return false;
+    }
+    play_row(command, case_number, rows[command.step]);
+    return true;
+}
+
+void end_script(EventCommand& command) { command.active = 0; }
+
+void place_party(int16_t map, int16_t x, int16_t y) {
+    world_state.map_number = map;
+    for (int i = 0; i < trail_length; ++i) {
+        world_state.trail_x[i] = x;
+        world_state.trail_y[i] = y;
+        world_state.trail_offset_x[i] = world_state.trail_offset_y[i] = 0;
+    }
+}
+
+void warp_to(EventCommand& command, int16_t case_number, int16_t map, int16_t x, int16_t y) {
+    static constexpr CommandEntry warp = warp_row();
+    play_row(command, case_number, warp);
+    command.silent = 1;
+    place_party(map, x, y);
+}

@@ -1,0 +1,76 @@
+// What every map script is written with: rows of its command table, checked to fit the window,
+// and the few moves scripts share (play a row, end, warp).
+#pragma once
+
+#include "events/event_command.h"
+
+#include <cstddef>
+
+constexpr size_t line_bytes = message_line_capacity - 1;  // 30 bytes of Shift-JIS
+
+struct Faces {
+    int16_t left, middle, right;
+};
+
+constexpr Faces no_faces{0, 0, 0};
+constexpr const char* blank_line = "";
+
+namespace script_rows {
+template <size_t n>
+consteval const char* fits(const char (&text)[n]) {
+    static_assert(n - 1 <= line_bytes, "a message line holds at most 30 bytes");
+    return text;
+}
+
+consteval CommandEntry row(CommandType type, Faces faces, const char* a, const char* b, const char* c, int16_t group = 0) {
+    return CommandEntry{group, a, b, c, faces.left, faces.middle, faces.right, type};
+}
+}  // namespace script_rows
+
+template <size_t a>
+consteval CommandEntry message(Faces faces, const char (&line1)[a]) {
+    return script_rows::row(CommandType::Message, faces, script_rows::fits(line1), blank_line, blank_line);
+}
+template <size_t a, size_t b>
+consteval CommandEntry message(Faces faces, const char (&line1)[a], const char (&line2)[b]) {
+    return script_rows::row(CommandType::Message, faces, script_rows::fits(line1), script_rows::fits(line2), blank_line);
+}
+template <size_t a, size_t b, size_t c>
+consteval CommandEntry message(Faces faces, const char (&line1)[a], const char (&line2)[b], const char (&line3)[c]) {
+    return script_rows::row(CommandType::Message, faces, script_rows::fits(line1), script_rows::fits(line2),
+                            script_rows::fits(line3));
+}
+template <size_t a, size_t b>
+consteval CommandEntry choice(Faces faces, const char (&line1)[a], const char (&line2)[b]) {
+    return script_rows::row(CommandType::Choice, faces, script_rows::fits(line1), script_rows::fits(line2), blank_line);
+}
+template <size_t a, size_t b, size_t c>
+consteval CommandEntry choice(Faces faces, const char (&line1)[a], const char (&line2)[b], const char (&line3)[c]) {
+    return script_rows::row(CommandType::Choice, faces, script_rows::fits(line1), script_rows::fits(line2),
+                            script_rows::fits(line3));
+}
+// Faces without a window: a picture by itself, or a silent wait for a key.
+consteval CommandEntry picture(Faces faces) { return script_rows::row(CommandType::Message, faces, blank_line, blank_line, blank_line); }
+consteval CommandEntry warp_row() { return script_rows::row(CommandType::Warp, no_faces, blank_line, blank_line, blank_line); }
+consteval CommandEntry battle_row(int16_t group) {
+    return script_rows::row(CommandType::Battle, no_faces, blank_line, blank_line, blank_line, group);
+}
+consteval CommandEntry pause_row() { return script_rows::row(CommandType::Pause, no_faces, blank_line, blank_line, blank_line); }
+consteval CommandEntry save_row() { return script_rows::row(CommandType::Save, no_faces, blank_line, blank_line, blank_line); }
+// A row of a table that is never played.
+consteval CommandEntry unused_row() { return script_rows::row(CommandType::Message, no_faces, blank_line, blank_line, blank_line); }
+
+// Fills the row, keeps the script on its case and moves its step on.
+void play_row(EventCommand& command, int16_t case_number, const CommandEntry& row);
+// The linear pattern: plays row `step` while rows remain; returns false (the event ended) after the last.
+bool play_in_order(EventCommand& command, int16_t case_number, const CommandEntry* rows, int count);
+void end_script(EventCommand& command);
+// Puts the whole party on a map tile for a warp row; the row itself is played by the caller.
+void place_party(int16_t map, int16_t x, int16_t y);
+// Plays a warp row that takes the party to (map, x, y), silent as every warp is.
+void warp_to(EventCommand& command, int16_t case_number, int16_t map, int16_t x, int16_t y);
+
+template <int n>
+bool play_in_order(EventCommand& command, int16_t case_number, const CommandEntry (&rows)[n]) {
+    return play_in_order(command, case_number, rows, n);
+}
