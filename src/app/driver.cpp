@@ -114,7 +114,7 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
         if (back_buffer.dc == nullptr) return "error no picture";
         return write_png(back_buffer.dc, words[1].c_str()) ? "ok" : "error cannot write " + words[1];
     }
-    if (command == "map") return "error no map is loaded";
+    if (command == "map" && words.size() == 1) return map_report();
     if (command == "flag") {
         if (words.size() != 2 || !parse_int(words[1], a) || a < 0 || a >= flag_count) return "error flag takes 0..1023";
         set_flag(int16_t(a));

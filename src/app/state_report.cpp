@@ -9,6 +9,7 @@
 #include "data/saved_state.h"
 #include "events/event_command.h"
 #include "field/field_scene.h"
+#include "field/map_table.h"
 #include "platform/platform.h"
 #include "screens/save_screen.h"
 #include "screens/title_scene.h"
@@ -128,6 +129,11 @@ std::string state_report() {
         .number("page", save_screen.save_page)
         .number("slot", save_screen.save_slot)
         .end_object();
+    json.begin_object("encounter")
+        .number("next_encounter", encounter_table.next_encounter)
+        .number("encounter_rate", encounter_table.encounter_rate)
+        .number("step_count", encounter_table.step_count)
+        .end_object();
     WindowRect client = client_rect();
     json.begin_array("client").number(client.right - client.left).number(client.bottom - client.top).end_array();
     json.begin_object("speed")
@@ -137,6 +143,49 @@ std::string state_report() {
         .end_object();
     json.begin_object("music").game_text("track", music_track).text("state", music_state_name(music_state)).end_object();
     json.boolean("window", window_exists());
+    json.end_object();
+    return json.result();
+}
+
+std::string map_report() {
+    JsonWriter json;
+    json.begin_object();
+    const MapHeader& h = map_header;
+    json.begin_object("header")
+        .number("tileset", h.tileset)
+        .number("map_kind", h.map_kind)
+        .number("min_x", h.min_x)
+        .number("min_y", h.min_y)
+        .number("max_x", h.max_x)
+        .number("max_y", h.max_y)
+        .number("exit_map", h.exit_map)
+        .number("exit_x", h.exit_x)
+        .number("exit_y", h.exit_y)
+        .number("anim_phase", h.anim_phase)
+        .end_object();
+    json.begin_array("tiles");
+    for (int y = 0; y < map_size; ++y) {
+        json.begin_array();
+        for (int x = 0; x < map_size; ++x) json.number(tile_grid.codes[y * map_size + x]);
+        json.end_array();
+    }
+    json.end_array();
+    json.begin_array("objects");
+    for (const MapObject& object : object_table.objects) {
+        if (!object.enabled) continue;
+        json.begin_object()
+            .number("index", object.index)
+            .number("x", object.x)
+            .number("y", object.y)
+            .number("visible", object.visible)
+            .number("sprite", object.sprite)
+            .number("movement", object.movement)
+            .number("show_flag", object.show_flag)
+            .number("hide_flag", object.hide_flag)
+            .number("trigger", object.trigger)
+            .end_object();
+    }
+    json.end_array();
     json.end_object();
     return json.result();
 }

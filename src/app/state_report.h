@@ -4,3 +4,6 @@
 #include <string>
 
 std::string state_report();
+
+// The current map: its header, its 4096 tile codes row by row and every enabled object.
+std::string map_report();

@@ -6,8 +6,6 @@
 #include "data/saved_state.h"
 #include "field/tile_grid.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr int sea_row = 14;       // water tiles 30..39
@@ -15,8 +13,9 @@ constexpr int obstacle_row = 16;  // wall and mountain tiles 40..79
 
 template <int N>
 void copy_name(char (&to)[N], const char* from) {
-    std::strncpy(to, from, N - 1);
-    to[N - 1] = '\0';
+    int i = 0;
+    for (; i < N - 1 && from[i] != '\0'; ++i) to[i] = from[i];
+    to[i] = '\0';
 }
 
 int zone_row_for(int32_t zone) {

@@ -1,18 +1,18 @@
 // Battle pictures: the backgrounds, the party's battle looks and the skill effects.
 //
 // BATTLE_BG001, 64 x 64 cells, each tiled over the whole battle screen (so each wraps onto itself):
-//   (0, 0)    grass field in daylight (every random battle can use it)
+//   (0, 0)    grass field in daylight (always among the choices)
 //   (64, 0)   dry wasteland: cracked earth, pebbles, dead tufts
 //   (128, 0)  meadow at night: blue-green grass and glowing blossoms
-//   (0, 64)   cave floor: worn flagstones with moss
+//   (0, 64)   cave floor: grey cobbles with moss in the joints
 //   (64, 64)  dark ground split by glowing lava veins, for scripted and boss battles
 //
 // BATTLE_CHAR001, 32 x 32 cells (column = cell mod 10, row = cell / 10), all facing right at the enemies:
 //   1  よろい: the swordsman in a steel breastplate and red cape
 //   2  衣: long-haired girl in a rose dress-robe, knife in hand
-//   3  ベスト: bandana and green vest, scythe over the shoulder
+//   3  ベスト: bandana, green vest over a shirt, scythe held upright
 //   4  ローブ: hooded purple robe with a staff
-//   5  服 and 鉄のよろい: the swordsman in dark iron plate with an open helm
+//   5  服 and 鉄のよろい (both use it): the swordsman in dark iron plate and an open-faced helm
 //   6  聖なる衣: the dress-robe in white and gold with a circlet
 //   7  鉄のベスト: the vest as an iron plate with rivets
 //   8  良いローブ: the hooded robe in midnight blue with gold trim and stars
@@ -30,6 +30,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -286,7 +288,7 @@ Plates plates(Dice& dice, int per_side) {
 void wasteland(Canvas& t) {
     Rgb ground{196, 160, 108}, ground_dark{172, 136, 88}, ground_light{216, 184, 132}, crack{136, 100, 68};
     Dice dice(23);
-    static Plates p = plates(dice, 4);
+    Plates p = plates(dice, 4);
     for (int y = 0; y < tile; ++y)
         for (int x = 0; x < tile; ++x) {
             double e = p.edge[y][x];
@@ -327,7 +329,7 @@ void night_meadow(Canvas& t) {
 void cave_floor(Canvas& t) {
     Rgb joint{72, 68, 80}, moss{72, 108, 68};
     Dice dice(41);
-    static Plates p = plates(dice, 4);
+    Plates p = plates(dice, 4);
     std::vector<Rgb> faces;
     for (int i = 0; i < 16; ++i) faces.push_back(mix(palette::stone_shade, palette::stone, 0.25 + 0.6 * dice.unit()));
     for (int y = 0; y < tile; ++y)
@@ -351,7 +353,7 @@ void cave_floor(Canvas& t) {
 void lava_veins(Canvas& t) {
     Rgb crust{52, 22, 36}, low{38, 14, 28}, high{76, 34, 52}, glow{136, 36, 32}, ember{96, 28, 36};
     Dice dice(53);
-    static Plates p = plates(dice, 3);
+    Plates p = plates(dice, 3);
     for (int y = 0; y < tile; ++y)
         for (int x = 0; x < tile; ++x) {
             double e = p.edge[y][x];
@@ -619,7 +621,7 @@ void rope_loop(Canvas& c, double x, double y, double rx, double ry, double tilt)
         double a = 2 * pi * i / 160;
         double px = rx * std::cos(a), py = ry * std::sin(a);
         double qx = x + px * std::cos(tilt) - py * std::sin(tilt), qy = y + px * std::sin(tilt) + py * std::cos(tilt);
-        disc(c, qx, qy, 1.6, (i / 6) % 2 ? wood.mid : wood.light);
+        disc(c, qx, qy, 1.3, (i / 6) % 2 ? wood.mid : wood.light);
     }
 }
 
@@ -725,7 +727,8 @@ void paw_punches(Canvas& c) {
 }
 
 void power_swing(Canvas& c) {
-    layered_sweep(c, 2, 30, 23, -pi / 2 - 0.05, 0.1, 8, orange);
+    for (double r : {9.0, 14.0}) sweep(c, 2, 30, r, -pi / 2, 0.1, 1.2, orange.light);  // the swing's wake
+    layered_sweep(c, 2, 30, 23, -pi / 2 - 0.05, 0.1, 6.5, orange);
     burst(c, 25, 26, 6, 6, thunder);
 }
 
@@ -807,7 +810,7 @@ void face_laser(Canvas& c) {
 }
 
 void binding_ropes(Canvas& c) {
-    for (auto [y, tilt] : {std::pair{8.0, 0.08}, {16.0, -0.08}, {24.0, 0.08}}) rope_loop(c, 15, y, 12, 3.2, tilt);
+    for (auto [y, tilt] : {std::pair{6.0, 0.1}, {15.0, -0.1}, {24.0, 0.1}}) rope_loop(c, 14, y, 12, 4.2, tilt);
     stroke(c, 27, 16, 29, 23, 1.3, wood.mid);
     stroke(c, 27, 16, 25, 25, 1.3, wood.light);
     disc(c, 27, 16, 2.6, wood.light);
@@ -868,11 +871,11 @@ void fireball(Canvas& c) {
 }
 
 void explosion(Canvas& c) {
-    for (auto [x, y, r] : {std::tuple{6.0, 8.0, 4.0}, {26.0, 7.0, 3.5}, {5.0, 25.0, 3.5}, {27.0, 26.0, 4.0}}) {
-        puff(c, x + (x < 16 ? -1.5 : 1.5), y + 2, r * 0.7, palette::stone_shade, palette::stone);
-        puff(c, x, y, r * 0.8, palette::stone_shade, palette::stone);
+    for (auto [x, y] : {std::pair{4.0, 5.0}, {28.0, 4.0}, {3.0, 28.0}, {29.0, 27.0}, {16.0, 1.5}}) {  // flung embers
+        disc(c, x, y, 1.6, fire.mid);
+        c.set(int(x), int(y), fire.core);
     }
-    burst(c, 16, 16, 14, 9, fire, 0.1);
+    burst(c, 16, 16, 15, 9, fire, 0.1);
     disc(c, 16, 16, 4.5, fire.core);
 }
 
@@ -1118,7 +1121,7 @@ std::vector<Effect> effects() {
         {4, [](Canvas& c) { speed_lines(c, 10, 10, 22, 4, 9, steel.light); knife(c, Frame{11, 16, 0}, 19, steel); }},
         {5, [](Canvas& c) { sweep(c, 0, 34, 28, -pi / 2, 0.1, 1.6, steel.light); scythe(c, steel); }},
         {6, [](Canvas& c) { staff(c, blue); burst(c, 24, 7, 5, 6, thunder); orb(c, 22, 8, 3, blue); }},
-        {7, [](Canvas& c) { slash(c, holy, 6); sparkle(c, 24, 6, 4.5, holy); sparkle(c, 9, 14, 3, holy); }},
+        {7, [](Canvas& c) { slash(c, holy, 5); sparkle(c, 24, 6, 4.5, holy); sparkle(c, 9, 14, 3, holy); }},
         {8, [](Canvas& c) {
              const Ramp* bands[6] = {&red, &orange, &thunder, &heal, &blue, &purple};
              for (int i = 0; i < 6; ++i) sweep(c, 1, 31, 29 - i * 2.2, -pi / 2 - 0.05, 0.05, 2.2, bands[i]->mid);

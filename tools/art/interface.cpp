@@ -95,31 +95,31 @@ void sparkle(Canvas& c, int x, int y, int arm, Rgb colour, Rgb core = near_white
 }
 
 // Rings every shape of a scratch canvas with an outline where it meets the white around it.
-void outline_shapes(Canvas& c, Rgb colour, bool diagonals = false) {
+void outline_shapes(Canvas& c, Rgb colour) {
     std::vector<std::pair<int, int>> edge;
     for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) {
-            if (!is_white(c.get(x, y))) continue;
-            bool touches = false;
-            for (int dy = -1; dy <= 1 && !touches; ++dy)
-                for (int dx = -1; dx <= 1 && !touches; ++dx) {
-                    if ((dx == 0) == (dy == 0) && !(diagonals && dx != 0)) continue;
-                    touches = !is_white(c.get(x + dx, y + dy)) && !(dx == 0 && dy == 0);
-                }
-            if (touches) edge.push_back({x, y});
-        }
+        for (int x = 0; x < c.width(); ++x)
+            if (is_white(c.get(x, y)) && (!is_white(c.get(x - 1, y)) || !is_white(c.get(x + 1, y)) ||
+                                          !is_white(c.get(x, y - 1)) || !is_white(c.get(x, y + 1))))
+                edge.push_back({x, y});
     for (auto [x, y] : edge) c.set(x, y, colour);
+}
+
+// Static sprites are checked to be rectangles, so a slipped character cannot shift a row.
+const Rows& rectangle(const Rows& rows) {
+    for (const std::string& row : rows)
+        if (row.size() != rows.front().size()) {
+            std::fprintf(stderr, "sprite row \"%s\" is not %zu wide\n", row.c_str(), rows.front().size());
+            std::exit(1);
+        }
+    return rows;
 }
 
 // Mirrors a left half into a whole symmetric picture; the right half may take shade letters
 // ("ab" pairs: a becomes b) so the light still falls from the left.
 Rows symmetric(const Rows& left, const std::string& right_shading = "") {
     Rows whole;
-    for (const std::string& row : left) {
-        if (row.size() != left.front().size()) {
-            std::fprintf(stderr, "symmetric: row \"%s\" is not %zu wide\n", row.c_str(), left.front().size());
-            std::exit(1);
-        }
+    for (const std::string& row : rectangle(left)) {
         std::string right(row.rbegin(), row.rend());
         for (char& ch : right)
             for (size_t i = 0; i + 1 < right_shading.size(); i += 2)
@@ -260,16 +260,6 @@ void draw_windows(Canvas& msg) {
 
 // ---- ETC001 -----------------------------------------------------------------------------------
 
-// Static sprites are checked to be rectangles, so a slipped character cannot shift a row.
-const Rows& rectangle(const Rows& rows) {
-    for (const std::string& row : rows)
-        if (row.size() != rows.front().size()) {
-            std::fprintf(stderr, "sprite row \"%s\" is not %zu wide\n", row.c_str(), rows.front().size());
-            std::exit(1);
-        }
-    return rows;
-}
-
 void draw_glove_cursor(Canvas& c, int x, int y) {
     static const Rows glove = {
         "....ooooooooo...............",
@@ -382,25 +372,22 @@ void draw_digits(Canvas& c) {
 
 void draw_gravestone(Canvas& c, int x, int y) {
     Canvas g(32, 32);
-    disc(g, 16, 27, 12, palette::grass_shade);  // mound
+    disc(g, 16, 27, 12, palette::grass_shade);  // the mound, cut flat at the cell's foot
     g.fill_rect(0, 28, 32, 4, white);
-    for (int i = 0; i < 32; i += 3) g.set(4 + i % 24, 26 - (i % 2), palette::grass);
-    disc(g, 16, 11, 8, palette::stone);
+    disc(g, 16, 11, 8, palette::stone);         // the stone, its right side in shade
     g.fill_rect(8, 11, 17, 16, palette::stone);
-    g.fill_rect(20, 8, 5, 19, palette::stone_shade);  // shaded right side
-    disc(g, 16, 11, 8, palette::stone);
     for (int yy = 3; yy < 27; ++yy)
         for (int xx = 20; xx < 25; ++xx)
-            if (!is_white(g.get(xx, yy)) && !same(g.get(xx, yy), palette::grass_shade)) g.set(xx, yy, palette::stone_shade);
-    g.fill_rect(10, 5, 3, 3, palette::rock_light);  // lit top-left
-    g.fill_rect(9, 7, 2, 6, palette::rock_light);
-    g.fill_rect(15, 8, 3, 13, palette::shadow);     // the carved cross
+            if (same(g.get(xx, yy), palette::stone)) g.set(xx, yy, palette::stone_shade);
+    g.fill_rect(10, 5, 3, 2, Rgb{200, 200, 212});  // lit top-left edge
+    g.fill_rect(9, 6, 2, 7, Rgb{200, 200, 212});
+    g.fill_rect(15, 8, 3, 13, palette::shadow);  // the carved cross
     g.fill_rect(12, 11, 9, 3, palette::shadow);
     g.fill_rect(15, 8, 2, 12, palette::stone_shade);
     g.fill_rect(12, 11, 8, 2, palette::stone_shade);
-    g.fill_rect(6, 26, 21, 2, palette::grass);      // grass at its foot
-    g.set(7, 25, palette::grass_light), g.set(11, 25, palette::grass_light), g.set(22, 25, palette::grass_light);
-    g.set(25, 25, palette::grass), g.set(9, 25, palette::grass);
+    g.fill_rect(6, 26, 21, 2, palette::grass);   // grass at its foot
+    for (int xx : {7, 11, 22}) g.set(xx, 25, palette::grass_light);
+    for (int xx : {9, 25}) g.set(xx, 25, palette::grass);
     outline_shapes(g, palette::outline);
     c.paste(g, 0, 0, 32, 32, x, y);
 }
@@ -526,9 +513,9 @@ void place_icon(Canvas& sheet, int cell, const std::function<void(Canvas&)>& dra
     draw(icon);
     outline_shapes(icon, palette::outline);
     int x = 32 * (cell % 10), y = 32 * (cell / 10);
-    for (int py = 0; py < 31; ++py)
-        for (int px = 0; px < 31; ++px)
-            if (!is_white(icon.get(px, py)) && px + 1 < 31 && py + 1 < 31) sheet.set(x + px + 1, y + py + 1, slot_shadow);
+    for (int py = 0; py < 30; ++py)  // the shadow stays inside the slot's rim
+        for (int px = 0; px < 30; ++px)
+            if (!is_white(icon.get(px, py))) sheet.set(x + px + 1, y + py + 1, slot_shadow);
     sheet.paste(icon, 0, 0, 32, 32, x, y);
 }
 
@@ -728,34 +715,29 @@ constexpr Rgb power_red{216, 48, 40}, power_red_shade{144, 24, 32}, power_red_li
 
 // A banded cylinder standing upright: the power wristband and the gauntlet's bracer.
 void draw_band(Canvas& c, double cx, int top, int bottom, double rx, double ry) {
-    for (int y = top; y <= bottom; ++y)
+    auto inside = [](double dx, double dy) { return dx * dx + dy * dy <= 1.0; };
+    for (int y = top; y <= bottom + int(ry) + 1; ++y)
         for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
+            double dx = (x - cx) / rx;
+            bool body = y <= bottom || inside(dx, (y - bottom) / ry);
+            if (!body) continue;
             double t = (x - (cx - rx)) / (2 * rx);
             Rgb colour = t < 0.2 ? power_red_light : t < 0.7 ? power_red : power_red_shade;
+            if (!inside(dx, (y + 2 - bottom) / ry) && y + 2 > bottom) colour = t < 0.7 ? palette::gold : palette::gold_shade;
             c.set(x, y, colour);
         }
-    for (int y = bottom; y <= bottom + int(ry); ++y)
+    for (int y = top - int(ry) - 1; y <= top + int(ry) + 1; ++y)  // the open top: a gold rim round the hole
         for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
-            double dx = (x - cx) / rx, dy = double(y - bottom) / ry;
-            if (dx * dx + dy * dy <= 1.0) c.set(x, y, x < cx ? palette::gold : palette::gold_shade);
-        }
-    for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
-        c.set(x, bottom - 1, x < cx + rx * 0.4 ? palette::gold : palette::gold_shade);
-        c.set(x, bottom, x < cx + rx * 0.4 ? palette::gold : palette::gold_shade);
-        c.set(x, top + 1, x < cx + rx * 0.4 ? palette::gold : palette::gold_shade);
-    }
-    for (int y = top - int(ry); y <= top + int(ry); ++y)
-        for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
-            double dx = (x - cx) / rx, dy = double(y - top) / ry;
-            if (dx * dx + dy * dy > 1.0) continue;
-            bool hole = dx * dx * 1.3 + dy * dy * 1.8 <= 1.0;
+            double dx = (x - cx) / rx, dy = (y - top) / ry;
+            if (!inside(dx, dy)) continue;
+            bool hole = inside((x - cx) / (rx - 1.6), (y - top + 0.4) / (ry - 1.2));
             c.set(x, y, hole ? deep_red : palette::gold);
         }
 }
 
 void draw_wristband(Canvas& c) {
-    draw_band(c, 16, 13, 20, 11, 5);
-    for (int x : {9, 16, 23}) disc(c, x, 17.5, 1.3, palette::gold), c.set(x - 1, 16, pale_gold);
+    draw_band(c, 16, 12, 20, 11, 3.5);
+    for (int x : {10, 16, 22}) disc(c, x, 18, 1.2, palette::gold), c.set(x, 17, pale_gold);
 }
 
 void draw_fist(Canvas& c, int x, int y) {
@@ -789,7 +771,7 @@ void draw_glove(Canvas& c) {
 }
 
 void draw_gauntlet(Canvas& c) {
-    draw_band(c, 16, 17, 27, 6.5, 2.5);
+    draw_band(c, 16, 18, 26, 6.5, 2.5);
     draw_fist(c, 8, 4);
     for (int x : {13, 19}) disc(c, x, 22, 1.1, palette::gold);
     sparkle(c, 27, 4, 2, pale_gold);

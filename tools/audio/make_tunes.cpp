@@ -15,7 +15,8 @@
 // with the pitch replaced by 0..9 (the n-th chord tone upwards from the pattern's floor), A (the
 // whole chord), R (the bass note, within one octave above the floor), V (the fifth above R),
 // U (R an octave up), L (the fifth below R), T (the third above R), W (a scale step leading to the
-// next chord's bass), "-" (a rest). The pattern restarts on every chord and is cut where it ends.
+// next chord's bass), "-" (a rest); "[012]" sounds several at once. The pattern starts again on
+// every chord and is cut where the chord ends.
 //
 // Chord lines: "C | Am F | G7 | *Bb" — bars split evenly between their chords; "*" marks a chord
 // that leaves the key, "N" is no chord (patterns rest).
@@ -486,19 +487,17 @@ void render_line(const Where& at, const Part& part, int offset, Velocity& vel, s
         std::vector<int> still_open;
         for (int pitch : pitches) {
             pitch += part.transpose;
-            bool extended = false;
-            for (int index : open_ties) {
-                if (notes[size_t(index)].pitch == pitch && notes[size_t(index)].start + notes[size_t(index)].length == time) {
-                    notes[size_t(index)].length += m.ticks;
-                    if (m.tie) still_open.push_back(index);
-                    extended = true;
-                }
+            auto tied = std::find_if(open_ties.begin(), open_ties.end(), [&](int index) { return notes[size_t(index)].pitch == pitch; });
+            if (tied != open_ties.end()) {
+                notes[size_t(*tied)].length += m.ticks;
+                if (m.tie) still_open.push_back(*tied);
+                open_ties.erase(tied);
+                continue;
             }
-            if (extended) continue;
             notes.push_back(Written{time, m.ticks, pitch, m.accent, base, marked, m.staccato ? 0.5 : at.track.gate});
             if (m.tie) still_open.push_back(int(notes.size()) - 1);
         }
-        if (pitches.empty() && !open_ties.empty()) fail(at.context() + ": a tie runs into a rest");
+        if (!open_ties.empty()) fail(at.context() + ": a tie does not reach the same pitch at '" + token + "'");
         open_ties = still_open;
         time += m.ticks;
     }
@@ -541,15 +540,26 @@ void render_pattern(const Where& at, const Part& part, const Chord& following, i
         for (size_t k = 0; time < slot.length; k = (k + 1) % tokens.size()) {
             const std::string& token = tokens[k];
             if (read_dynamic(token, base)) continue;
-            Marks m = read_duration(std::string_view(token).substr(1), token);
+            std::string_view what = std::string_view(token).substr(0, 1);
+            if (token[0] == '[') {
+                size_t close = token.find(']');
+                if (close == std::string::npos) fail(at.context() + ": unclosed '" + token + "'");
+                what = std::string_view(token).substr(1, close - 1);
+            }
+            Marks m = read_duration(std::string_view(token).substr(token[0] == '[' ? what.size() + 2 : 1), token);
             int length = std::min(m.ticks, slot.length - time);
             std::vector<int> pitches;
-            char what = token[0];
-            if (what >= '0' && what <= '9') {
-                pitches.push_back(voicing(slot.chord, part.floor, what - '0' + 1).back());
-            } else {
-                switch (what) {
-                    case 'A': pitches = voicing(slot.chord, part.floor, distinct_tones(slot.chord)); break;
+            for (char c : what) {
+                if (c >= '0' && c <= '9') {
+                    pitches.push_back(voicing(slot.chord, part.floor, c - '0' + 1).back());
+                    continue;
+                }
+                switch (c) {
+                    case 'A': {
+                        std::vector<int> all = voicing(slot.chord, part.floor, distinct_tones(slot.chord));
+                        pitches.insert(pitches.end(), all.begin(), all.end());
+                        break;
+                    }
                     case 'R': pitches.push_back(root); break;
                     case 'V': pitches.push_back(fifth); break;
                     case 'U': pitches.push_back(root + 12); break;
@@ -814,8 +824,8 @@ Song home_town() {
     s.track("Strings", gm::slow_strings, {70, 84, 70, 0}, 3).pattern("B", "F3", pattern::hold);
     s.track("Bassoon", gm::bassoon, {100, 64, 25, 0}, 4).pattern("A A2", "D2", "Rq' -q Vq' -q").pattern("B", "D2", "Rh Vh");
     const Groove skip = {{"kick", "o.......o......."}, {"tamb", "....x.......x..."}, {"hat", "..o...o...o...o."}};
-    const Groove knock = {{"kick", "o.......o......."}, {"tamb", "....x..........."}, {"wood", "........x.x."},
-                          {"lowwood", "...........x"}};
+    const Groove knock = {{"kick", "o.......o......."}, {"tamb", "....x..........."}, {"wood", "........x.x....."},
+                          {"lowwood", "............x..."}};
     const Groove soft = {{"kick", "o.......o......."}, {"tamb", "............o..."}};
     s.track("Percussion", 0, {78, 64, 30, 0}, 9)
         .beat("A A2", {skip, skip, skip, knock, skip, skip, skip, knock})
@@ -847,7 +857,7 @@ Song magic_town() {
     s.section("A2", "Am | Fmaj7 | Am | Fmaj7 | Dm7 | E7 | Am | Am");
     s.section("B", "Fmaj7 | G | Em7 | Am | Dm7 | G | Cmaj7 | Esus4 E");
     s.form = {"A", "A2", "B"};
-    s.track("Pan flute", gm::pan_flute, {100, 62, 70, 0}, 0)
+    s.track("Pan flute", gm::pan_flute, {112, 62, 70, 0}, 0)
         .line("A", "mp E5q. A5e G5e E5e | F5q. E5q. | C5e D5e E5e A5q G5e | E5h. | "
                    "D5e E5e F5e A5q. | G5q. E5e D5e B4e | C5q. A4q. | B4h.")
         .line("A2", "mp E5q. A5e G5e E5e | F5q. E5q. | C5e B4e A4e E5q. | F5q. A5q. | "
@@ -855,7 +865,8 @@ Song magic_town() {
         .line("B", "mf A4q. C5q. | B4q. D5q. | E5q. G5q. | A5h. | F5e E5e D5e A5q. | G5e F5e E5e D5q. | E5q. G5q. | A5q. G#5q.");
     s.track("Celesta", gm::celesta, {74, 90, 80, 0}, 1).pattern("A2 B", "A4", "-q. 3e 4e 5e");
     s.track("Harp", gm::harp, {84, 40, 60, 0}, 2).pattern("A A2 B", "A3", pattern::lilting);
-    s.track("Voices", gm::voice_oohs, {66, 70, 90, 30}, 3).pattern("A A2 B", "E3", pattern::hold);
+    // The three lowest tones above A3: over F the major seventh is heard without a cluster under it.
+    s.track("Voices", gm::voice_oohs, {60, 70, 90, 30}, 3).pattern("A A2 B", "A3", "[012]w");
     s.track("Bass", gm::fretless_bass, {86, 64, 30, 0}, 4).pattern("A A2 B", "E2", "Rq. Vq.");
     std::vector<Groove> chimes(8, beat::chime68);
     s.track("Triangle", 0, {60, 80, 60, 0}, 9).beat("A2 B", chimes);
@@ -869,7 +880,7 @@ Song dungeon() {
     s.section("A2", "Cm | Bb | Ab | G | Fm | Ab | Dm7b5 G | Cm");
     s.section("B", "Eb | Bb | Cm | Ab | Fm | Cm/Eb | Dm7b5 | G7");
     s.form = {"A", "A2", "B"};
-    s.track("English horn", gm::english_horn, {100, 60, 60, 0}, 0)
+    s.track("English horn", gm::english_horn, {116, 60, 60, 0}, 0)
         .line("A", "mp C4q. D4e Eb4q G4q | G4h. Ab4q | C5h. Bb4e Ab4e | B4h. rq | "
                    "Eb5q. D5e C5q G4q | Ab4q. Bb4e C5h | *Db5h. C5q | B4q. C5e D5h")
         .line("A2", "mf C5q. D5e Eb5q C5q | D5h. Bb4q | C5q. Bb4e Ab4q C5q | B4h. G4q | "
@@ -877,7 +888,7 @@ Song dungeon() {
         .line("B", "mp G4q. Ab4e Bb4h | F4h. D4q | Eb4q. F4e G4q C5q | C5h Ab4h | "
                    "F4q. G4e Ab4q C5q | mf Eb5h. D5q | C5q. Ab4e F4q D4q | G4h F4q D4q");
     s.track("Pizzicato", gm::pizzicato, {84, 44, 45, 0}, 2).pattern("A A2 B", "G2", "0e 2e 1e 2e 0e 2e 1e 2e");
-    s.track("Tremolo", gm::tremolo_strings, {62, 84, 70, 0}, 3).pattern("A A2 B", "G3", "mp Aw");
+    s.track("Tremolo", gm::tremolo_strings, {56, 84, 70, 0}, 3).pattern("A A2 B", "G3", "mp Aw");
     s.track("Contrabass", gm::contrabass, {92, 64, 40, 0}, 4).pattern("A A2 B", "C2", pattern::root);
     const Groove heart = {{"kick", "x..o............"}, {"pedal", "....o.......o..."}};
     const Groove step = {{"kick", "x..o............"}, {"pedal", "....o.......o..."}, {"tom3", "............o.o."}};
@@ -917,8 +928,8 @@ Song fortress() {
 // The ending: warm, piano and strings, the flute, then the world map's theme comes home on the violin.
 Song ending() {
     Song s{"End01", 80, {4, 4}, {7, false, 1}, {}, {}, {}};
-    s.section("A", "Cmaj7 | D | Bm7 | Em | Am7 | Bm7 | Cmaj7 | D");
-    s.section("A2", "Cmaj7 | D | Bm7 | Em | Am7 | D | G | G");
+    s.section("A", "Cadd9 | D | Bm7 | Em | Am7 | Bm7 | Cadd9 | D");
+    s.section("A2", "Cadd9 | D | Bm7 | Em | Am7 | D | G | G");
     s.section("R", "G | D/F# | Em | Bm | C | D | Am7 D7 | G");  // the theme's chords a fourth up
     s.form = {"A", "A2", "R"};
     s.track("Flute", gm::flute, {98, 56, 65, 0}, 0)

@@ -22,9 +22,9 @@ constexpr CommandEntry controls_rows[] = {
     message(no_faces, "それではどうぞ"),
 };
 
-// Leaves the town for the world map beside its entrance, on the side the party went out.
-void leave_town(int16_t case_number, EventCommand& command, int16_t side) {
-    warp_to(command, case_number, world_map, int16_t(town_entrance_x + side), town_entrance_y);
+// Leaves the town for the world map, onto its entrance; no check follows, so the entrance does not fire again.
+void leave_town(int16_t case_number, EventCommand& command) {
+    warp_to(command, case_number, world_map, town_entrance_x, town_entrance_y);
 }
 
 void scene_done(EventCommand& command, int16_t flag) {
@@ -38,9 +38,9 @@ void scene_done(EventCommand& command, int16_t flag) {
 int home_town_events(int16_t case_number, EventCommand& command) {
     switch (case_number) {
     case 1:
-    case 3: leave_town(case_number, command, -1); break;
     case 2:
-    case 4: leave_town(case_number, command, 1); break;
+    case 3:
+    case 4: leave_town(case_number, command); break;
     case 5:
         if (!play_in_order(command, case_number, opening_rows)) scene_done(command, 500);
         break;
