@@ -4,7 +4,15 @@
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "gfx/window_box.h"
+#include "app/scene.h"
+#include "data/saved_state.h"
+#include "events/event_command.h"
+#include "events/message_window.h"
+#include "events/script_kit.h"
+#include "field/field_scene.h"
+#include "field/map_table.h"
 #include "platform/platform.h"
+#include "res/embedded_resources.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,13 +34,13 @@ double now_seconds() {
 // Seconds per iteration of the memory copy, by scale, filled by the first benchmark of each scale.
 std::map<int, double> memory_copy_seconds;
 
-struct Scene {
+struct Surfaces {
     Surface screen{}, sheet{}, small_sheet{}, mask{}, pieces{}, panel{};
 };
 
-Scene make_scene(int magnification) {
+Surfaces make_scene(int magnification) {
     scale = magnification;
-    Scene scene;
+    Surfaces scene;
     create_surface(scene.screen, scale * logical_width, scale * logical_height);
     create_surface(scene.sheet, scale * logical_width, scale * logical_height);
     create_surface(scene.mask, scale * logical_width, scale * logical_height);
@@ -42,7 +50,7 @@ Scene make_scene(int magnification) {
     return scene;
 }
 
-void release_scene(Scene& scene) {
+void release_scene(Surfaces& scene) {
     for (Surface* surface : {&scene.screen, &scene.sheet, &scene.small_sheet, &scene.mask, &scene.pieces, &scene.panel})
         release_surface(*surface);
 }
@@ -50,7 +58,7 @@ void release_scene(Scene& scene) {
 template <typename Work>
 void measure(benchmark::State& state, Work work) {
     int magnification = int(state.range(0));
-    Scene scene = make_scene(magnification);
+    Surfaces scene = make_scene(magnification);
     double started = now_seconds();
     for (auto _ : state) {
         work(scene);
@@ -76,27 +84,27 @@ void MemoryCopy(benchmark::State& state) {
 }
 
 void FullScreenCopy(benchmark::State& state) {
-    measure(state, [](Scene& scene) {
+    measure(state, [](Surfaces& scene) {
         copy_rect(scene.screen.dc, 0, 0, scale * logical_width, scale * logical_height, scene.sheet.dc, 0, 0, RasterOp::Copy);
     });
 }
 
 void FullScreenStretch(benchmark::State& state) {
-    measure(state, [](Scene& scene) { stretch_to_screen(scene.screen.dc, scene.small_sheet.dc); });
+    measure(state, [](Surfaces& scene) { stretch_to_screen(scene.screen.dc, scene.small_sheet.dc); });
 }
 
 void MaskedSprite(benchmark::State& state) {
-    measure(state, [](Scene& scene) {
+    measure(state, [](Surfaces& scene) {
         draw_masked(scene.screen.dc, scale * 144, scale * 104, scale * 32, scale * 32, scene.sheet, scene.mask, scale * 64, 0);
     });
 }
 
 void WindowBox(benchmark::State& state) {
-    measure(state, [](Scene& scene) { draw_window_box(scene.panel.dc, scene.pieces.dc, 0, 0, 320, 96); });
+    measure(state, [](Surfaces& scene) { draw_window_box(scene.panel.dc, scene.pieces.dc, 0, 0, 320, 96); });
 }
 
 void MessageText(benchmark::State& state) {
-    measure(state, [](Scene& scene) {
+    measure(state, [](Surfaces& scene) {
         draw_text_plain(scene.panel.dc, 16, 16, 10, "ナフタリスは　ふしぎな光に");
         draw_text_plain(scene.panel.dc, 16, 36, 10, "つつまれた！　ＨＰが回復した。");
         draw_text_plain(scene.panel.dc, 16, 56, 10, "スキルを使用しました");
@@ -104,7 +112,7 @@ void MessageText(benchmark::State& state) {
 }
 
 void AllFive(benchmark::State& state) {
-    measure(state, [](Scene& scene) {
+    measure(state, [](Surfaces& scene) {
         copy_rect(scene.screen.dc, 0, 0, scale * logical_width, scale * logical_height, scene.sheet.dc, 0, 0, RasterOp::Copy);
         stretch_to_screen(scene.screen.dc, scene.small_sheet.dc);
         draw_masked(scene.screen.dc, scale * 144, scale * 104, scale * 32, scale * 32, scene.sheet, scene.mask, scale * 64, 0);
@@ -113,6 +121,65 @@ void AllFive(benchmark::State& state) {
         draw_text_plain(scene.panel.dc, 16, 36, 10, "つつまれた！　ＨＰが回復した。");
         draw_text_plain(scene.panel.dc, 16, 56, 10, "スキルを使用しました");
     });
+}
+
+// The home town with the party of four, ten townspeople wandering and the full screen drawn each frame.
+void enter_town() {
+    world_state = WorldState{};
+    event_flags = EventFlags{};
+    clear_command();
+    for (int16_t flag : {500, 501, 502}) set_flag(flag);
+    for (int i = 0; i < party_slots; ++i) world_state.party[i] = int16_t(i < 4 ? i : empty_slot);
+    for (int i = 0; i < trail_length; ++i) {
+        world_state.trail_x[i] = int16_t(14 - i % 4);
+        world_state.trail_y[i] = 20;
+    }
+    world_state.map_number = 1;
+    current_scene = Scene::Field;
+    load_field_resources();
+    for (int i = 0; i < 10; ++i) {
+        MapObject& walker = object_table.objects[30 + i];
+        walker = MapObject{1, 1, int16_t(8 + i), int16_t(18 + i % 3), 0, 0, int16_t(30 + i), RandomWalk, 0, int16_t(i), 20, 7, 0, 0, Examine};
+    }
+}
+
+// The three full-screen surfaces of the run at the benchmark's scale, and the town entered.
+void prepare_field(int magnification) {
+    scale = magnification;
+    for (Surface* surface : {&back_buffer, &work_surface, &screen_copy}) {
+        release_surface(*surface);
+        create_surface(*surface, scale * logical_width, scale * logical_height);
+    }
+    enter_town();
+}
+
+void FieldFrame(benchmark::State& state) {
+    prepare_field(int(state.range(0)));
+    double started = now_seconds();
+    for (auto _ : state) {
+        field_frame();
+        benchmark::ClobberMemory();
+    }
+    double seconds = (now_seconds() - started) / double(state.iterations());
+    state.counters["x_memcpy"] = seconds / memory_copy_seconds[scale];
+    release_field_resources();
+}
+
+void MessageWindowRedraw(benchmark::State& state) {
+    prepare_field(int(state.range(0)));
+    static constexpr CommandEntry row = message(Faces{0, 1, 0}, "ナフタリスは　ふしぎな光に", "つつまれた！　ＨＰが回復した。", "スキルを使用しました");
+    fill_command(event_command, row);
+    event_command.timer = 24;
+    double started = now_seconds();
+    for (auto _ : state) {
+        event_command.text_dirty = 1;
+        draw_message_window();
+        benchmark::ClobberMemory();
+    }
+    double seconds = (now_seconds() - started) / double(state.iterations());
+    state.counters["x_memcpy"] = seconds / memory_copy_seconds[scale];
+    release_field_resources();
+    clear_command();
 }
 
 }  // namespace
@@ -125,9 +192,12 @@ BENCHMARK(MaskedSprite)->Arg(2)->Arg(4);
 BENCHMARK(WindowBox)->Arg(2)->Arg(4);
 BENCHMARK(MessageText)->Arg(2)->Arg(4);
 BENCHMARK(AllFive)->Arg(2)->Arg(4);
+BENCHMARK(FieldFrame)->Arg(2)->Arg(4);
+BENCHMARK(MessageWindowRedraw)->Arg(2)->Arg(4);
 
 int main(int argc, char** argv) {
     platform_start(Backend::Headless);
+    use_resources(embedded_resources, embedded_resource_count);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -242,13 +242,12 @@ struct Meter {
 
 namespace gm {
 enum Program {
-    piano = 0, harpsichord = 6, celesta = 8, glockenspiel = 9, music_box = 10, vibraphone = 11, marimba = 12, xylophone = 13,
-    tubular_bells = 14, drawbar_organ = 16, church_organ = 19, accordion = 21, nylon_guitar = 24,
-    overdriven_guitar = 29, acoustic_bass = 32, finger_bass = 33, picked_bass = 34, fretless_bass = 35,
-    violin = 40, cello = 42, contrabass = 43, tremolo_strings = 44, pizzicato = 45, harp = 46, timpani = 47,
-    strings = 48, slow_strings = 49, choir = 52, voice_oohs = 53, orchestra_hit = 55, trumpet = 56,
-    trombone = 57, french_horn = 60, brass = 61, oboe = 68, english_horn = 69, bassoon = 70, clarinet = 71,
-    flute = 73, recorder = 74, pan_flute = 75, ocarina = 79, warm_pad = 89, choir_pad = 91,
+    piano = 0, harpsichord = 6, celesta = 8, glockenspiel = 9, xylophone = 13, tubular_bells = 14,
+    drawbar_organ = 16, church_organ = 19, nylon_guitar = 24, overdriven_guitar = 29, acoustic_bass = 32,
+    finger_bass = 33, picked_bass = 34, fretless_bass = 35, violin = 40, contrabass = 43, tremolo_strings = 44,
+    pizzicato = 45, harp = 46, timpani = 47, strings = 48, slow_strings = 49, choir = 52, voice_oohs = 53,
+    orchestra_hit = 55, trumpet = 56, french_horn = 60, brass = 61, oboe = 68, english_horn = 69, bassoon = 70,
+    clarinet = 71, flute = 73, pan_flute = 75,
 };
 }
 

@@ -12,7 +12,7 @@ constexpr int16_t town_entrance_x = 28, town_entrance_y = 28;  // on the world m
 
 // The opening, until the story's own scenes are written: it only marks each scene done.
 constexpr CommandEntry opening_rows[] = {
-    message(no_faces, "ここはナフタリスの住む町。", "旅立ちの日がやってきた。"),
+    message(Faces{0, 1, 0}, "ここはナフタリスの住む町。", "旅立ちの日がやってきた。"),
 };
 
 constexpr CommandEntry controls_rows[] = {
