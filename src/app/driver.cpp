@@ -9,6 +9,7 @@
 #include "app/state_report.h"
 #include "data/save_file.h"
 #include "data/saved_state.h"
+#include "events/event_command.h"
 #include "field/field_scene.h"
 #include "gfx/surface.h"
 #include "platform/platform.h"
@@ -145,6 +146,17 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
         save_path(int32_t(a - 1), int32_t(b), path);
         ensure_save_directory(path);
         write_save(path.file);
+        return "ok";
+    }
+    if (command == "fight") {
+        if (words.size() != 2 || !parse_int(words[1], a) || a < 1 || a > 88) return "error fight takes a group 1..88";
+        if (current_scene != Scene::Field) return "error fight starts from the field";
+        // As a script does: a Battle command names the group, then the scene switches.
+        clear_command();
+        event_command.type = CommandType::Battle;
+        event_command.active = 1;
+        event_command.battle_group = int16_t(a);
+        switch_scene(Scene::Battle);
         return "ok";
     }
     if (command == "seed") {

@@ -5,6 +5,7 @@
 #include "app/main_loop.h"
 #include "app/scene.h"
 #include "audio/music.h"
+#include "battle/battle_state.h"
 #include "data/characters.h"
 #include "data/saved_state.h"
 #include "events/event_command.h"
@@ -112,6 +113,53 @@ void report_event(JsonWriter& json) {
         .end_object();
 }
 
+const char* battle_state_name(BattleState state) {
+    switch (state) {
+    case BattleState::Setup: return "Setup";
+    case BattleState::Opening: return "Opening";
+    case BattleState::Commands: return "Commands";
+    case BattleState::Turn: return "Turn";
+    case BattleState::Results: return "Results";
+    }
+    return "Unknown";
+}
+
+void report_side(JsonWriter& json, const char* key, const Combatant* side) {
+    json.begin_array(key);
+    for (int p = 0; p < side_positions; ++p) {
+        const Combatant& who = side[p];
+        json.begin_object()
+            .game_text("name", who.name)
+            .number("present", who.present)
+            .number("hp", who.hp)
+            .number("max_hp", who.max_hp)
+            .number("done", who.done)
+            .number("command", who.command)
+            .number("target", who.target)
+            .number("target_side", who.target_side)
+            .end_object();
+    }
+    json.end_array();
+}
+
+void report_battle(JsonWriter& json) {
+    json.begin_object("battle")
+        .text("state", battle_state_name(battle.state))
+        .number("phase", battle.phase)
+        .number("scripted", battle.scripted)
+        .number("menu_cursor", battle.menu_cursor)
+        .number("member", battle.window.member)
+        .number("skill_cursor", battle.window.skill_cursor)
+        .number("target_cursor", battle.window.target_cursor)
+        .number("actor_side", battle.actor_side)
+        .number("actor_position", battle.actor_position)
+        .number("exp_pool", battle.exp_pool)
+        .number("gold_pool", battle.gold_pool);
+    report_side(json, "party", battle.party);
+    report_side(json, "enemies", battle.enemies);
+    json.end_object();
+}
+
 }  // namespace
 
 std::string state_report() {
@@ -134,6 +182,7 @@ std::string state_report() {
         .number("encounter_rate", encounter_table.encounter_rate)
         .number("step_count", encounter_table.step_count)
         .end_object();
+    report_battle(json);
     WindowRect client = client_rect();
     json.begin_array("client").number(client.right - client.left).number(client.bottom - client.top).end_array();
     json.begin_object("speed")

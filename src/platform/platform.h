@@ -107,7 +107,8 @@ uint32_t* context_pixels(ContextHandle context, int32_t* width, int32_t* height)
 // Copies a rectangle between the contexts' bitmaps, clipped to both.
 void copy_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width, int32_t height,
                ContextHandle source, int32_t source_x, int32_t source_y, RasterOp op);
-// Nearest-neighbour stretch of a source rectangle onto a destination rectangle.
+// Nearest-neighbour stretch of a source rectangle onto a destination rectangle; a negative
+// width mirrors the picture left to right, ending at x.
 void stretch_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width, int32_t height,
                   ContextHandle source, int32_t source_x, int32_t source_y, int32_t source_width,
                   int32_t source_height);

@@ -90,13 +90,20 @@ void stretch_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width
                   int32_t source_height) {
     const PlatformBitmap& dst = *destination->bitmap;
     const PlatformBitmap& src = *source->bitmap;
+    // A negative width mirrors: the picture runs leftwards from x.
+    bool mirrored = width < 0;
+    if (mirrored) {
+        width = -width;
+        x = x - width + 1;
+    }
     if (width <= 0 || height <= 0 || source_width <= 0 || source_height <= 0) return;
     int32_t first_column = std::max(0, -x), end_column = std::min(width, dst.width - x);
     if (end_column <= first_column) return;
     // Each destination column's source column, worked out once per call rather than per pixel.
     std::vector<int32_t> source_column(size_t(end_column - first_column));
     for (int32_t column = first_column; column < end_column; ++column)
-        source_column[size_t(column - first_column)] = source_x + int32_t(int64_t(column) * source_width / width);
+        source_column[size_t(column - first_column)] =
+            source_x + int32_t(int64_t(mirrored ? width - 1 - column : column) * source_width / width);
     int32_t previous_sy = -1;
     uint32_t* previous_row = nullptr;
     for (int32_t row = std::max(0, -y); row < height && y + row < dst.height; ++row) {

@@ -10,7 +10,7 @@
 // BATTLE_CHAR001, 32 x 32 cells (column = cell mod 10, row = cell / 10), all facing right at the enemies:
 //   1  よろい: the swordsman in a steel breastplate and red cape
 //   2  衣: long-haired girl in a rose dress-robe, knife in hand
-//   3  ベスト: bandana, green vest over a shirt, scythe held upright
+//   3  ベスト: dark hair and a red headband, green vest over a shirt, scythe held upright
 //   4  ローブ: hooded purple robe with a staff
 //   5  服 and 鉄のよろい (both use it): the swordsman in dark iron plate and an open-faced helm
 //   6  聖なる衣: the dress-robe in white and gold with a circlet
@@ -1348,7 +1348,7 @@ const Rows iron_helm = {
     ".........oMmmo",
 };
 
-// The girl: long hair falling behind, a dress-robe with a sash, a knife held low in front.
+// The girl: hair tied high at the back and falling behind, a dress-robe with a sash, a knife held low in front.
 const Rows dress = {
     "",
     "",
@@ -1357,15 +1357,15 @@ const Rows dress = {
     ".......ohhhhlhhhhho",
     "......ohhhhlllhhhhho",
     "......ohHhhhhhhhhhhho",
-    ".....ohHhhhhhhhhhhhhho",
-    ".....ohHhhhhhhhhhhhhhho",
-    ".....oHHhhhhhhhhshhshho",
-    ".....oHhhhhhhhsshsssshho",
-    "....oHHhhhhhhSssssssesho",
-    "....oHhhhhhhSSssssssesso",
-    "....oHHhhhhhSSsssssssso",
-    "...oHHhhhhhhoSSssssSoo",
-    "...oHhhhhhhhooSSssoo",
+    "..oHhhoHhhhhhhhhhhhhho",
+    ".oHhhhoHhhhhhhhhhhhhhho",
+    ".oHhhhoHhhhhhhhhshhshho",
+    ".oHhhhoHhhhhhhsshsssshho",
+    "oHHhhhoHhhhhhSssssssesho",
+    "oHhhhhoHhhhhSSssssssesso",
+    "oHHhhhoHhhhhSSsssssssso",
+    ".oHHhhhhhhhhoSSssssSoo",
+    "..oHHhhhhhhhooSSssoo",
     "...oHHhhhhhoddwwwdddo",
     "..oHHhhhhhodddwwwddddo",
     "..oHhhhhhhoddddwdddddDo",
@@ -1384,21 +1384,21 @@ const Rows dress = {
     "..........oooo...oooo",
 };
 
-// The reaper: bandana, shirt under an open vest, loose trousers, a scythe held upright in front.
+// The reaper: dark hair swept back over a red headband, shirt under an open vest, loose trousers, a scythe held upright in front.
 const Rows vest = {
     "",
     "........................oooo",
-    ".......................owmmmmoo",
-    "..........ooooooo......owoMMmmmo",
-    "........oorrrrrrroo....owo.oMmmo",
-    ".......orrrrrrrrrrro...owo..oMmo",
-    "......orRrrrrrrrrrrro..owo...omo",
-    "......oRRRRRRRRRRRRRRo.owo....o",
-    "......oRhhhhhhhhhhhhhoRowo",
-    ".....ohhhhhhhhhshhhsho.owo",
-    ".....oHhhhhhhhsshssssho.owo",
-    ".....oHHhhhhhSssssssesoowo",
-    "......oHhhhhSSssssssesoowo",
+    "........oo..oo.........owmmmmoo",
+    ".....oooHhooHhoo.......owoMMmmmo",
+    "...ooHHhhhhhhhhhoooo...owo.oMmmo",
+    "..oHHhhhhhhhhhhhhhhhoo.owo..oMmo",
+    "....oHhhhhhhhhlllhhhho.owo...omo",
+    "..ooorrrrrrrrrrrrrrrro.owo....o",
+    ".orrRoRRRRRRRRRRRRRRRo.owo",
+    "orrRoohhhhhhhhhshhhsho.owo",
+    ".oRRooHhhhhhhhsshssssho.owo",
+    "..oRooHHhhhhhSssssssesoowo",
+    "...o..oHhhhhSSssssssesoowo",
     "......oHHhhhSSsssssssoowo",
     ".......oHhhhoSSsssssoo.owo",
     "........oooooiSSssooo..owo",
@@ -1455,6 +1455,16 @@ const Rows hooded = {
 };
 
 
+// メレナ's red bow where her ponytail is tied.
+const Rows ribbon = {
+    "", "", "",
+    "....oo...oo",
+    "...orro.orro",
+    "...orrRoRrro",
+    "...orrRrRrro",
+    "....ooRoRoo",
+};
+
 // Additions drawn over a recoloured look.
 const Rows circlet = {
     "", "", "", "", "", "", "",
@@ -1500,15 +1510,18 @@ void draw_looks(Canvas& sheet) {
                      {'C', Rgb{56, 44, 44}}, {'t', Rgb{80, 80, 96}}, {'T', Rgb{56, 56, 72}}, {'g', p::metal_shade}}));
     look(sheet, 5, iron_helm, with(hero, {{'m', Rgb{120, 124, 144}}, {'M', Rgb{72, 72, 92}}, {'l', Rgb{176, 180, 200}}, {'_', white}}));
 
-    const Legend girl = with(people, {{'h', p::hair_blond}, {'H', Rgb{192, 144, 48}}, {'l', Rgb{252, 232, 152}}, {'d', Rgb{224, 96, 128}},
-                                      {'D', Rgb{160, 56, 88}}, {'w', Rgb{240, 228, 212}}, {'W', Rgb{208, 192, 176}}, {'g', p::gold},
+    const Legend girl = with(people, {{'h', p::hair_blond}, {'H', Rgb{192, 144, 48}}, {'l', Rgb{252, 232, 152}}, {'d', Rgb{224, 104, 144}},
+                                      {'D', Rgb{168, 64, 104}}, {'w', Rgb{240, 228, 212}}, {'W', Rgb{208, 192, 176}}, {'g', p::gold},
                                       {'k', p::wood_shade}, {'b', Rgb{224, 232, 244}}, {'B', p::metal_shade}});
+    const Legend bow{{'o', p::outline}, {'r', p::cloth_red}, {'R', p::cloth_red_shade}};
     look(sheet, 2, dress, girl);
+    look(sheet, 2, ribbon, bow);
     look(sheet, 6, dress,
          with(girl, {{'d', Rgb{236, 232, 240}}, {'D', Rgb{184, 184, 208}}, {'w', p::gold}, {'W', p::gold_shade}, {'g', Rgb{96, 152, 232}}}));
     look(sheet, 6, circlet, {{'o', p::outline}, {'g', p::gold}, {'j', Rgb{96, 152, 232}}});
+    look(sheet, 6, ribbon, bow);
 
-    const Legend reaper = with(people, {{'h', p::hair_black}, {'H', Rgb{32, 24, 40}}, {'r', p::cloth_red}, {'R', p::cloth_red_shade},
+    const Legend reaper = with(people, {{'h', p::hair_black}, {'H', Rgb{32, 24, 40}}, {'l', Rgb{96, 88, 128}}, {'r', p::cloth_red}, {'R', p::cloth_red_shade},
                                         {'v', p::cloth_green}, {'V', p::cloth_green_shade}, {'i', Rgb{236, 228, 204}}, {'k', p::wood_shade}, {'K', Rgb{80, 52, 32}},
                                         {'p', Rgb{120, 96, 72}}, {'P', Rgb{88, 68, 52}}, {'w', p::wood}, {'W', p::wood_shade},
                                         {'m', Rgb{216, 224, 236}}, {'M', p::metal_shade}});

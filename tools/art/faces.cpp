@@ -496,7 +496,7 @@ struct Hair {
 
 enum class Brows { Calm, Determined, Angry, Worried, Raised, Hidden };
 
-enum class Clothes { None, Tunic, Cape, Armour, Robe, Dress, Vest, Toga, TigerVest, Shirt };
+enum class Clothes { None, Tunic, Robe, Dress, Vest, Toga, TigerVest, Shirt };
 
 struct Look {
     Head head;
@@ -531,30 +531,10 @@ void draw_torso(Pen& pen, const Look& look) {
         pen.tone(ellipse(50 - s + 14, 103, 14, 10) & box(0, 0, 100, 108), tones(palette::metal, palette::metal_shade),
                  {3, 2, 2, 2});
         break;
-    case Clothes::Cape:  // a mage's cape with a standing collar and a clasp
-        pen.tone(polygon({{26, 86}, {40, 90}, {40, 104}, {22, 100}}), t, {2, 2, 0, 0});
-        pen.tone(polygon({{74, 86}, {60, 90}, {60, 104}, {78, 100}}), t, {2, 2, 0, 0});
+    case Clothes::Robe:  // the hermit's wide robe crossed at the chest, its collar wide enough to show past his beard
         pen.tone(torso, c, cloth_light);
-        pen.tone(polygon({{43, 92}, {57, 92}, {50, 104}}), look.skin);
-        pen.tone(polygon({{38, 90}, {44, 92}, {50, 104}, {40, 112}}), t, {2, 2, 0, 0});
-        pen.tone(polygon({{62, 90}, {56, 92}, {50, 104}, {60, 112}}), t, {2, 2, 0, 0});
-        pen.tone(ellipse(50, 106, 5, 5), tones(palette::gold, palette::gold_shade), {2, 2, 1, 1});
-        pen.fill(ellipse(50, 106, 2, 2), palette::cloth_red);
-        break;
-    case Clothes::Armour:  // the warrior's breastplate, big pauldrons and a cape behind
-        pen.tone(torso, t, cloth_light);
-        pen.tone(polygon({{34, 96}, {66, 96}, {70, 121}, {30, 121}}), c, {4, 0, 0, 2});
-        pen.tone(polygon({{40, 90}, {60, 90}, {62, 97}, {38, 97}}), tones(Rgb{72, 64, 88}));
-        pen.line(50, 99, 50, 119, c.shade);
-        pen.tone(ellipse(24, 103, 17, 11) & box(0, 0, 100, 112), c, {3, 3, 2, 2});
-        pen.tone(ellipse(76, 103, 17, 11) & box(0, 0, 100, 112), c, {3, 3, 2, 2});
-        pen.fill(ellipse(22, 99, 5, 2), c.light);
-        pen.fill(ellipse(74, 99, 5, 2), c.light);
-        break;
-    case Clothes::Robe:  // the hermit's wide robe crossed at the chest
-        pen.tone(torso, c, cloth_light);
-        pen.tone(polygon({{36, 92}, {44, 92}, {60, 121}, {52, 121}}), t, {2, 0, 0, 0});
-        pen.tone(polygon({{64, 92}, {56, 92}, {48, 110}, {52, 114}}), t, {2, 0, 0, 0});
+        pen.tone(polygon({{24, 96}, {34, 92}, {60, 121}, {47, 121}}), t, {2, 0, 0, 0});
+        pen.tone(polygon({{76, 96}, {66, 92}, {50, 112}, {54, 117}}), t, {2, 0, 0, 0});
         break;
     case Clothes::Dress:  // a house dress with a round pale collar
         pen.tone(torso, c, cloth_light);
@@ -699,15 +679,15 @@ Hair spiky_hair(Tones colour) {  // the hero's: strands sticking up and out
     return hair;
 }
 
-Hair long_hair(Tones colour) {  // メレナ's: straight, long, with locks down the cheeks
+Hair ponytail_hair(Tones colour) {  // メレナ's: tied high on the right, the tail falling behind the shoulder
     Hair hair;
     hair.colour = colour;
-    hair.back = ellipse(50, 50, 26, 27) |
-                polygon({{24, 50}, {76, 50}, {81, 112}, {70, 106}, {62, 114}, {54, 108}, {46, 108}, {38, 114},
-                         {30, 106}, {19, 112}});
+    hair.back = ellipse(50, 50, 25, 26) |
+                polygon({{62, 22}, {76, 16}, {87, 24}, {91, 42}, {90, 62}, {86, 82}, {80, 100}, {77, 88}, {74, 98},
+                         {72, 78}, {75, 58}, {73, 40}, {66, 30}});
     hair.mass = ellipse(50, 47, 24, 25) & box(0, 0, 100, 64);
     hair.fringe = {{26, 64}, {30, 51}, {35, 56}, {40, 49}, {45, 55}, {50, 48}, {55, 55}, {60, 49}, {65, 56}, {70, 51}, {74, 64}};
-    Region lock = polygon({{26, 46}, {33, 50}, {34, 70}, {31, 88}, {28, 80}, {25, 62}});
+    Region lock = polygon({{26, 46}, {33, 50}, {34, 66}, {31, 78}, {28, 72}, {25, 60}});
     hair.locks = lock | mirrored(lock);
     return hair;
 }
@@ -788,9 +768,13 @@ Hair no_hair() {
 
 // ---- The cast -----------------------------------------------------------------------------------
 
-const Tones hero_hair = tones(palette::hair_brown, Rgb{88, 48, 40});
-const Tones melena_hair = tones(Rgb{232, 112, 64}, Rgb{168, 64, 48});
-const Tones win_hair = tones(Rgb{168, 184, 224}, Rgb{104, 112, 168});
+// The party's colours are the ones their field sprites and battle pictures wear.
+const Tones hero_hair = tones(palette::hair_brown, Rgb{96, 56, 32});
+const Tones melena_hair = tones(palette::hair_blond, Rgb{192, 144, 48});
+const Tones win_hair{Rgb{96, 88, 128}, palette::hair_black, Rgb{32, 24, 40}};  // a cold sheen, not grey
+const Tones rose_dress = tones(Rgb{224, 104, 144}, Rgb{168, 64, 104});
+const Tones win_shirt = tones(Rgb{236, 228, 204}, Rgb{196, 184, 160});
+const Tones red_cloth = tones(palette::cloth_red, palette::cloth_red_shade);
 const Tones mother_hair = tones(Rgb{168, 104, 56}, Rgb{112, 64, 40});
 const Tones father_hair = tones(Rgb{96, 64, 48}, Rgb{64, 40, 40});
 const Tones white_hair = tones(Rgb{232, 232, 240}, Rgb{176, 176, 200});
@@ -810,16 +794,16 @@ Look hero() {
 
 Look melena() {
     Look l;
-    l.hair = long_hair(melena_hair);
+    l.hair = ponytail_hair(melena_hair);
     l.eyes = Eyes::Lashes;
     l.iris = tones(Rgb{48, 160, 96});
     l.brows = Brows::Calm;
     l.brow_colour = melena_hair.shade;
     l.mouth = Mouth::Talk;
     l.blush = true;
-    l.clothes = Clothes::Cape;
-    l.cloth = tones(palette::cloth_purple, palette::cloth_purple_shade);
-    l.trim = tones(Rgb{72, 56, 120});
+    l.clothes = Clothes::Dress;
+    l.cloth = rose_dress;
+    l.trim = tones(Rgb{240, 228, 212}, Rgb{208, 192, 176});
     l.shoulders = 36;
     l.head.rx = 20;
     l.head.chin = 79;
@@ -834,9 +818,9 @@ Look win() {
     l.brows = Brows::Angry;
     l.brow_colour = win_hair.shade;
     l.mouth = Mouth::Smirk;
-    l.clothes = Clothes::Armour;
-    l.cloth = tones(palette::metal, palette::metal_shade);
-    l.trim = tones(palette::cloth_red, palette::cloth_red_shade);
+    l.clothes = Clothes::Vest;
+    l.cloth = tones(palette::cloth_green, palette::cloth_green_shade);
+    l.trim = win_shirt;
     l.shoulders = 44;
     return l;
 }
@@ -852,8 +836,8 @@ Look hermit() {
     l.brows = Brows::Hidden;
     l.mouth = Mouth::Grin;
     l.clothes = Clothes::Robe;
-    l.cloth = tones(Rgb{224, 136, 48}, Rgb{168, 88, 40});
-    l.trim = tones(palette::cloth_purple, palette::cloth_purple_shade);
+    l.cloth = tones(palette::cloth_purple, palette::cloth_purple_shade);
+    l.trim = tones(palette::gold, palette::gold_shade);
     return l;
 }
 
@@ -921,7 +905,7 @@ Look god() {
     l.brow_colour = god_hair.shade;
     l.mouth = Mouth::Smirk;
     l.clothes = Clothes::Toga;
-    l.cloth = tones(Rgb{224, 216, 240}, Rgb{168, 160, 208});
+    l.cloth = tones(Rgb{240, 232, 208}, Rgb{200, 188, 160});
     l.trim = tones(palette::gold, palette::gold_shade);
     return l;
 }
@@ -950,21 +934,27 @@ Look dark_double(Look l) {
 
 // ---- Extras drawn around the busts ----------------------------------------------------------
 
-void draw_headband(Pen& pen, const Look& look, const Tones& band) {  // the hero's, knotted at the side
-    Region mass = look.hair.mass;
-    Region strip = below({{20, 36}, {35, 31}, {50, 30}, {65, 31}, {80, 36}}) -
-                   below({{20, 41}, {35, 36}, {50, 35}, {65, 36}, {80, 41}});
-    pen.tone(polygon({{27, 36}, {14, 40}, {8, 50}, {16, 46}, {26, 40}}), band, {1, 2, 0, 0});
-    pen.tone(polygon({{27, 38}, {12, 50}, {10, 60}, {18, 52}, {28, 41}}), band, {1, 2, 0, 0});
-    pen.tone(mass & strip, band, {0, 2, 0, 1});
-    pen.tone(ellipse(27, 38, 3, 3), band, {1, 1, 0, 0});
+// A headband round the hair, knotted at one side with two tails: the hero's on the left, ウィン's on
+// the right (as their field sprites wear them); `lift` moves it up the head.
+enum class Knot { Left, Right };
+void draw_headband(Pen& pen, const Look& look, const Tones& band, Knot knot = Knot::Left, double lift = 0) {
+    double y = -lift;
+    Region strip = below({{20, 36 + y}, {35, 31 + y}, {50, 30 + y}, {65, 31 + y}, {80, 36 + y}}) -
+                   below({{20, 41 + y}, {35, 36 + y}, {50, 35 + y}, {65, 36 + y}, {80, 41 + y}});
+    Region tails = polygon({{27, 36 + y}, {14, 40 + y}, {8, 50 + y}, {16, 46 + y}, {26, 40 + y}}) |
+                   polygon({{27, 38 + y}, {12, 50 + y}, {10, 60 + y}, {18, 52 + y}, {28, 41 + y}});
+    Region tie = ellipse(27, 38 + y, 3, 3);
+    if (knot == Knot::Right) tails = mirrored(tails), tie = mirrored(tie);
+    pen.tone(tails, band, {1, 2, 0, 0});
+    pen.tone(look.hair.mass & strip, band, {0, 2, 0, 1});
+    pen.tone(tie, band, {1, 1, 0, 0});
 }
 
 void draw_sparkle(Pen& pen, int x, int y) {
     pen.sprite(x, y, sparkle_rows, {{'o', palette::gold_shade}, {'y', palette::gold}, {'h', light_yellow}});
 }
 
-void draw_ribbon(Pen& pen, const Tones& colour) {  // メレナ's big bow on the side of her head
+void draw_ribbon(Pen& pen, const Tones& colour) {  // メレナ's big bow where her ponytail is tied
     pen.tone(polygon({{66, 26}, {56, 14}, {54, 28}}), colour, {2, 2, 0, 0});
     pen.tone(polygon({{66, 26}, {80, 16}, {80, 32}}), colour, {2, 2, 0, 0});
     pen.tone(polygon({{66, 27}, {62, 38}, {66, 36}, {68, 40}, {70, 30}}), colour, {1, 1, 0, 0});
@@ -1071,18 +1061,19 @@ void draw_spider(Pen& pen, double cx, double cy, double size, bool asleep) {
 void face_hero(Pen& pen) {
     Look l = hero();
     draw_bust(pen, l);
-    draw_headband(pen, l, tones(palette::cloth_red, palette::cloth_red_shade));
+    draw_headband(pen, l, red_cloth);
 }
 
 void face_melena(Pen& pen) {
     Look l = melena();
     draw_bust(pen, l);
-    draw_ribbon(pen, tones(Rgb{80, 136, 232}, palette::cloth_blue_shade));
+    draw_ribbon(pen, red_cloth);
 }
 
 void face_win(Pen& pen) {
     Look l = win();
     draw_bust(pen, l);
+    draw_headband(pen, l, red_cloth, Knot::Right, 3);
     pen.line(36, 68, 40, 72, l.skin.shade);  // the scar of an old duel
     pen.line(37, 67, 41, 71, mix(l.skin.shade, blood, 0.3));
 }
@@ -1091,8 +1082,8 @@ void face_hermit_ghost(Pen& pen) {
     Look l = hermit();
     l.skin = skin_ghost;
     l.eyes = Eyes::Closed;
-    l.cloth = tones(Rgb{184, 200, 232}, Rgb{136, 152, 200});
-    l.trim = tones(Rgb{152, 136, 200}, Rgb{112, 96, 168});
+    l.cloth = tones(Rgb{196, 184, 236}, Rgb{148, 136, 204});  // his purple robe and gold collar, faded
+    l.trim = tones(Rgb{236, 224, 168}, Rgb{192, 176, 136});
     Tones flame = tones(Rgb{120, 176, 248}, Rgb{72, 112, 216});
     for (int side : {-1, 1}) {  // will-o'-wisps on either side
         int x = 50 + side * 38;
@@ -1187,7 +1178,7 @@ void face_hero_light(Pen& pen) {
     l.brows = Brows::Angry;
     l.mouth = Mouth::Shout;
     draw_bust(pen, l);
-    draw_headband(pen, l, tones(palette::cloth_red, palette::cloth_red_shade));
+    draw_headband(pen, l, red_cloth);
     draw_sparkle(pen, 8, 14);
     draw_sparkle(pen, 84, 22);
     draw_sparkle(pen, 12, 82);
@@ -1273,7 +1264,7 @@ void face_friend_glasses(Pen& pen) {
 void face_win_powered(Pen& pen) {
     draw_aura(pen, Rgb{152, 72, 216}, 50, 56);
     Look l = win();
-    l.hair = swept_hair(tones(Rgb{200, 176, 240}, Rgb{120, 96, 184}));
+    l.hair = swept_hair(Tones{Rgb{168, 128, 232}, win_hair.base, win_hair.shade});  // the aura lights his dark hair
     l.hair.mass = spiky(50, 47, 23, 23,
                         {{-172, 12, 14}, {-146, 19, 12}, {-120, 18, 11}, {-95, 17, 10}, {-68, 20, 11}, {-40, 20, 11},
                          {-12, 14, 13}, {12, 8, 11}}) &
@@ -1281,8 +1272,9 @@ void face_win_powered(Pen& pen) {
     l.iris = tones(Rgb{240, 48, 64}, Rgb{160, 24, 48});
     l.mouth = Mouth::Grin;
     draw_bust(pen, l);
+    draw_headband(pen, l, red_cloth, Knot::Right, 3);
     pen.line(36, 68, 40, 72, l.skin.shade);
-    pen.sprite(68, 36, vein_rows, {{'o', palette::cloth_red}});
+    pen.sprite(68, 44, vein_rows, {{'o', palette::cloth_red}});
 }
 
 // The hero lying in bed: his head on the pillow, the quilt drawn up to the chin.
@@ -1362,6 +1354,7 @@ void face_dark_win(Pen& pen) {
     draw_aura(pen, Rgb{72, 40, 96}, 50, 56);
     Look l = dark_double(win());
     draw_bust(pen, l);
+    draw_headband(pen, l, tones(Rgb{96, 32, 56}, Rgb{56, 24, 40}), Knot::Right, 3);
 }
 
 // The explosion spans all three cells of a row: one blast, cut by the message window into faces.

@@ -41,7 +41,7 @@ constexpr Rgb eye_dark{40, 32, 72};
 constexpr Rgb mouth_red{176, 80, 72};
 constexpr Rgb blush{240, 152, 144};
 constexpr Rgb skin_tan{224, 168, 120}, skin_tan_shade{184, 128, 88};
-constexpr Rgb hair_grey{176, 176, 188}, hair_white{232, 232, 240}, hair_red{200, 80, 48}, hair_perm{160, 80, 184};
+constexpr Rgb hair_grey{176, 176, 188}, hair_white{232, 232, 240}, hair_red{200, 80, 48};
 constexpr Rgb cream{240, 232, 208}, cream_shade{200, 188, 160};
 constexpr Rgb rose{224, 104, 144}, rose_shade{168, 64, 104};
 constexpr Rgb brown{152, 100, 60}, brown_shade{108, 68, 44};
@@ -51,6 +51,14 @@ constexpr Rgb navy{48, 56, 112}, navy_shade{32, 36, 80};
 constexpr Rgb grey_cloth{140, 136, 140}, grey_cloth_shade{100, 96, 104};
 constexpr Rgb black_cloth{56, 48, 64}, black_cloth_shade{36, 32, 44};
 constexpr Rgb dark_eye{232, 40, 48};  // the doubles' eyes, kept when the rest is darkened
+// The cast's own shades, the same their faces and battle pictures wear.
+constexpr Rgb hero_hair_shade{96, 56, 32};
+constexpr Rgb blond_shade{192, 144, 48};
+constexpr Rgb win_hair_shade{32, 24, 40};
+constexpr Rgb win_shirt{236, 228, 204}, win_shirt_shade{196, 184, 160};
+constexpr Rgb rozal_hair{96, 64, 48}, rozal_hair_shade{64, 40, 40};
+constexpr Rgb rozal_vest{120, 88, 56}, rozal_vest_shade{80, 56, 40};
+constexpr Rgb rozal_shirt{232, 216, 176}, rozal_shirt_shade{192, 168, 128};
 constexpr Rgb glow_blue{120, 200, 248}, glow_light{208, 240, 252};
 constexpr Rgb portal_deep{72, 32, 120}, portal_mid{136, 72, 200}, portal_light{200, 160, 248};
 
@@ -139,6 +147,7 @@ struct Person {
     bool scarf = false;
     bool ermine = false;  // the king's white fur hem
     bool brows = false;   // bushy old brows in the beard's colour
+    bool smirk = false;   // the proud half smile, whatever the eyes
     bool shadow_self = false;
 };
 
@@ -232,7 +241,7 @@ void draw_eyes(const Pen& pen, const Person& p, int top) {
     if (p.facial == Facial::none || p.facial == Facial::mustache) {
         if (p.eyes == Eyes::dazed) {
             pen.rect(15, top + 12, 2, 1, mouth_red);  // hanging open, under any moustache
-        } else if (p.eyes == Eyes::smug) {
+        } else if (p.eyes == Eyes::smug || p.smirk) {
             pen.rect(16, top + 11, 2, 1, mouth_red);
             pen.dot(18, top + 10, mouth_red);
         } else {
@@ -831,22 +840,22 @@ void draw_person(const Pen& pen, int frame, const Person& p, const std::function
 // ---------------------------------------------------------------- the cast
 
 Person hero() {
-    return Person{.hair = hair_brown, .hair_shade = darker(hair_brown), .cloth = cloth_blue, .cloth_shade = cloth_blue_shade,
+    return Person{.hair = hair_brown, .hair_shade = hero_hair_shade, .cloth = cloth_blue, .cloth_shade = cloth_blue_shade,
                   .lower = brown, .lower_shade = brown_shade, .hair_style = Hair::spiky, .body = Body::tunic,
                   .held = Held::sword, .scarf = true};
 }
 
 Person melena() {
-    return Person{.hair = hair_blond, .hair_shade = darker(hair_blond, 0.25), .cloth = rose, .cloth_shade = rose_shade,
+    return Person{.hair = hair_blond, .hair_shade = blond_shade, .cloth = rose, .cloth_shade = rose_shade,
                   .trim = cloth_red_shade, .hat = cloth_red, .hat_shade = cloth_red_shade, .hair_style = Hair::ponytail,
                   .hat_style = Hat::ribbon, .eyes = Eyes::lashes, .body = Body::dress, .held = Held::knife};
 }
 
 Person win() {
-    return Person{.hair = Rgb{72, 72, 112}, .hair_shade = Rgb{44, 44, 76}, .cloth = cloth_green, .cloth_shade = cloth_green_shade,
-                  .lower = black_cloth, .lower_shade = black_cloth_shade, .trim = wood_shade, .hat = cloth_red,
+    return Person{.hair = hair_black, .hair_shade = win_hair_shade, .cloth = cloth_green, .cloth_shade = cloth_green_shade,
+                  .lower = win_shirt, .lower_shade = win_shirt_shade, .trim = wood_shade, .hat = cloth_red,
                   .hat_shade = cloth_red_shade, .hair_style = Hair::swept, .hat_style = Hat::headband,
-                  .eyes = Eyes::narrow, .body = Body::vest, .held = Held::scythe};
+                  .eyes = Eyes::narrow, .body = Body::vest, .held = Held::scythe, .smirk = true};
 }
 
 Person hermit() {
@@ -856,7 +865,7 @@ Person hermit() {
 }
 
 Person god() {
-    return Person{.hair = hair_perm, .hair_shade = darker(hair_perm, 0.3), .cloth = cream, .cloth_shade = cream_shade,
+    return Person{.hair = hair_blond, .hair_shade = Rgb{192, 136, 48}, .cloth = cream, .cloth_shade = cream_shade,
                   .trim = gold, .hair_style = Hair::perm, .eyes = Eyes::smug, .body = Body::robe};
 }
 
@@ -867,9 +876,9 @@ Person slayer() {
 }
 
 Person rozal() {
-    return Person{.hair = hair_black, .hair_shade = darker(hair_black, 0.2), .cloth = cloth_yellow,
-                  .cloth_shade = cloth_yellow_shade, .lower = brown, .lower_shade = brown_shade, .beard = hair_black,
-                  .hair_style = Hair::short_neat, .facial = Facial::mustache, .body = Body::tunic};
+    return Person{.hair = rozal_hair, .hair_shade = rozal_hair_shade, .cloth = rozal_vest, .cloth_shade = rozal_vest_shade,
+                  .lower = rozal_shirt, .lower_shade = rozal_shirt_shade, .beard = rozal_hair,
+                  .hair_style = Hair::short_neat, .facial = Facial::mustache, .body = Body::vest};
 }
 
 Person shadow_of(Person p) {
@@ -893,6 +902,11 @@ void bandage(const Pen& pen, const Frame& f) {
     pen.rect(8, f.head_top + 3, 16, 2, cream);
     pen.rect(20, f.head_top + 3, 4, 2, cream_shade);
     pen.rect(16, f.head_top + 1, 3, 2, cloth_red);
+}
+
+// ゴッド's laurel, a row of leaves across the front of his perm.
+void laurel(const Pen& pen, const Frame& f) {
+    pen.grid(8, f.head_top + 2, {".G.G.G.G.G.G.G.G", "GgGgGgGgGgGgGgGg"}, {{'G', grass}, {'g', grass_shade}});
 }
 
 // The old master's handsome twinkle.
@@ -1510,7 +1524,7 @@ std::vector<Sprite> sprites() {
              draw_person(pen, frame, hermit());
              twinkle(pen, frame);
          }},
-        {5, person(god())},
+        {5, person(god(), laurel)},
         {6, person(slayer(), sword_in_head)},
         {7, person(townsman)},
         {8, person(townswoman)},
