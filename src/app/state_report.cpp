@@ -11,6 +11,7 @@
 #include "events/event_command.h"
 #include "field/field_scene.h"
 #include "field/map_table.h"
+#include "menu/field_menu.h"
 #include "platform/platform.h"
 #include "screens/save_screen.h"
 #include "screens/title_scene.h"
@@ -133,6 +134,7 @@ void report_side(JsonWriter& json, const char* key, const Combatant* side) {
             .number("present", who.present)
             .number("hp", who.hp)
             .number("max_hp", who.max_hp)
+            .number("pending", who.pending_amount)
             .number("done", who.done)
             .number("command", who.command)
             .number("target", who.target)
@@ -177,6 +179,10 @@ std::string state_report() {
         .number("page", save_screen.save_page)
         .number("slot", save_screen.save_slot)
         .end_object();
+    json.begin_object("menu").number("depth", field_menu.menu_depth).text("page", field_menu_page());
+    numbers(json, "cursor", field_menu.menu_cursor, menu_levels);
+    numbers(json, "count", field_menu.menu_count, menu_levels);
+    json.number("member", field_menu_member()).end_object();
     json.begin_object("encounter")
         .number("next_encounter", encounter_table.next_encounter)
         .number("encounter_rate", encounter_table.encounter_rate)

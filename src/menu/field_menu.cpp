@@ -21,7 +21,7 @@ bool on_status_page() { return field_menu.menu_cursor[0] == MenuStatus && field_
 
 int16_t entry() {
     int16_t e = field_menu.menu_cursor[0];
-    return e >= 0 && e < top_entries ? e : MenuSkills;
+    return e >= 0 && e < top_entries ? e : int16_t(MenuSkills);
 }
 
 // Moves the current depth's cursor one row with wrap-around; the whole-party cursor stays put.

@@ -18,7 +18,9 @@ constexpr int32_t row_spacing = 15;
 
 void draw_skill_page() {
     FieldMenu& m = field_menu;
-    const CharacterRecord& member = roster[menu_member(m.menu_cursor[1])];
+    int character = menu_member(m.menu_cursor[1]);
+    if (character < 0) return;
+    const CharacterRecord& member = roster[character];
     int16_t listed = 0;
     for (int slot = first_listed_skill_slot; slot < skill_slots; ++slot)
         if (member.skills[slot] != 0) ++listed;

@@ -11,11 +11,11 @@
 //   1  よろい: the swordsman in a steel breastplate and red cape
 //   2  衣: long-haired girl in a rose dress-robe, knife in hand
 //   3  ベスト: dark hair and a red headband, green vest over a shirt, scythe held upright
-//   4  ローブ: hooded purple robe with a staff
+//   4  ローブ: the bald, white-bearded old master in a purple robe with a staff
 //   5  服 and 鉄のよろい (both use it): the swordsman in dark iron plate and an open-faced helm
 //   6  聖なる衣: the dress-robe in white and gold with a circlet
 //   7  鉄のベスト: the vest as an iron plate with rivets
-//   8  良いローブ: the hooded robe in midnight blue with gold trim and stars
+//   8  良いローブ: the same robe in midnight blue with gold trim and stars
 //
 // BATTLE_SKILL001, 32 x 32 cells 1..69 as listed in src/data/skill_sheet_cells.md. Every effect is drawn
 // as if flying from the party on the left to the enemies on the right (enemies get a mirrored copy).
@@ -1419,31 +1419,31 @@ const Rows vest = {
     ".....oooooo...ooooooo..ooo",
 };
 
-// The hermit: a deep hood over the face, a long robe with trimmed hems, a staff with a gem.
-const Rows hooded = {
+// The hermit: a shining bald head, brows and beard like snow, a long robe with trimmed hems, a staff with a gem.
+const Rows hermit_robe = {
     "",
     "........................ooo",
-    ".......................ojjjo",
-    "..........oooooo......ojJjjjo",
-    "........oouuuuuuoo....ojjjJjo",
-    ".......ouuuuquuuuuo...oojjjoo",
-    "......ouUuuqquuuuuuo..ofwwfo",
-    ".....ouUuuuuuuuuuuuuo..owwo",
-    ".....oUUuuuuuuuuuuuuuo.owwo",
-    "....oUUuuuuuuuuuuuuuuo.owwo",
-    "....oUuuuuuuUUUUUUUUUqoowwo",
-    "....oUUuuuuUUhhhhhhhhqoowwo",
-    "...oUUuuuuuUhhSssssesqoowwo",
-    "...oUuuuuuuUhSSssssesqoowwo",
-    "...oUUuuuuuUUSSsssssqo.oWwo",
-    "...oUUuuuuuuUUSsssoqqouosswo",
-    "..oUUuuuuuuuuoooooouuusssso",
-    "..oUUuuuuuqquuuuuuuuuuossSo",
-    "..oUuuuuuqquuuuuuuuuuuufoowo",
-    "..oUUuuuuuuuuuuuuuffffffooWo",
-    "..oUUuuuuuuuuuuuuuooooooowwo",
-    "...oUuuuuuuuuuuuuuuo...owwo",
-    "...oUUuuuugggggguuuo...owwo",
+    "...........oooooo......ojjjo",
+    ".........ooLLssssooo..ojJjjjo",
+    "........osLLsssssssso.ojjjJjo",
+    ".......oSLsssssssssssooojjjoo",
+    ".......oSssssssssssssoofwwfo",
+    "......obbSsssssbbbbbbo.owwo",
+    "......obbBSssssBbbbbbboowwo",
+    "......obBBSSsssssseesboowwo",
+    "......oBbBSsssssssssssoowwo",
+    ".......oBBSssbbbbbbbbboowwo",
+    "....oooooSSSbbbbbbbbbboowwo",
+    "...oUUuuuuobbbBbbbBbbboowwo",
+    "..oUUuuuuuobbBbbbBbbbbooWwo",
+    "..oUUuuuuuuobBbbbBbbbboosswo",
+    "..oUUuuuuuuobBbbbBbbousssso",
+    "..oUUuuuuuqqobBbbBbouuossSo",
+    "..oUuuuuuqquobBbBbbouuufoowo",
+    "..oUUuuuuuuuuobBbBboffffooWo",
+    "..oUUuuuuuuuuobbBbooooooowwo",
+    "...oUuuuuuuuuuobbouo...owwo",
+    "...oUUuuuugggggoouuo...owwo",
     "...oUUuuuuuuufuuuuuo...owwo",
     "...oUUuuuuuuufuuuuuuo..owwo",
     "..oUUUuuuuuuufuuuuuuo..owwo",
@@ -1452,6 +1452,7 @@ const Rows hooded = {
     "..offfffffffffffffffffoowwo",
     "...oooookkkoooookkkooo.owwo",
     ".......oooo....oooo....oooo",
+    "",
 };
 
 
@@ -1530,10 +1531,10 @@ void draw_looks(Canvas& sheet) {
     look(sheet, 7, rivets, {{'l', Rgb{232, 236, 244}}});
 
     const Legend hermit = with(people, {{'u', p::cloth_purple}, {'U', p::cloth_purple_shade}, {'q', Rgb{176, 120, 208}}, {'f', p::gold},
-                                        {'h', p::hair_silver}, {'j', Rgb{96, 208, 232}}, {'J', Rgb{216, 248, 252}}, {'w', p::wood},
+                                        {'b', Rgb{232, 232, 240}}, {'B', Rgb{176, 176, 200}}, {'L', Rgb{252, 236, 216}}, {'j', Rgb{96, 208, 232}}, {'J', Rgb{216, 248, 252}}, {'w', p::wood},
                                         {'W', p::wood_shade}, {'g', p::cloth_yellow}, {'k', p::wood_shade}});
-    look(sheet, 4, hooded, hermit);
-    look(sheet, 8, hooded, with(hermit, {{'u', Rgb{48, 56, 136}}, {'U', Rgb{32, 32, 88}}, {'q', Rgb{96, 112, 200}}, {'g', p::gold},
+    look(sheet, 4, hermit_robe, hermit);
+    look(sheet, 8, hermit_robe, with(hermit, {{'u', Rgb{48, 56, 136}}, {'U', Rgb{32, 32, 88}}, {'q', Rgb{96, 112, 200}}, {'g', p::gold},
                                          {'j', Rgb{248, 120, 160}}, {'J', Rgb{255, 224, 232}}}));
     look(sheet, 8, robe_stars, {{'f', p::gold}});
 
