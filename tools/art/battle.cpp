@@ -9,7 +9,7 @@
 //
 // BATTLE_CHAR001, 32 x 32 cells (column = cell mod 10, row = cell / 10), all facing right at the enemies:
 //   1  よろい: the swordsman in a steel breastplate and red cape
-//   2  衣: long-haired girl in a rose dress-robe, knife in hand
+//   2  衣: blonde girl, ponytail tied with a red bow, in a rose dress-robe, knife in hand
 //   3  ベスト: dark hair and a red headband, green vest over a shirt, scythe held upright
 //   4  ローブ: the bald, white-bearded old master in a purple robe with a staff
 //   5  服 and 鉄のよろい (both use it): the swordsman in dark iron plate and an open-faced helm
@@ -1428,7 +1428,7 @@ const Rows hermit_robe = {
     "........osLLsssssssso.ojjjJjo",
     ".......oSLsssssssssssooojjjoo",
     ".......oSssssssssssssoofwwfo",
-    "......obbSsssssbbbbbbo.owwo",
+    "......obbSsssssbbbbbbooowwo",
     "......obbBSssssBbbbbbboowwo",
     "......obBBSSsssssseesboowwo",
     "......oBbBSsssssssssssoowwo",
@@ -1488,7 +1488,7 @@ const Rows robe_stars = {
     "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
     "........f",
     ".......fff..........",
-    "........f.......f",
+    "........f",
     "",
     "",
     ".....f...........f",

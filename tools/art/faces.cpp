@@ -683,7 +683,7 @@ Hair ponytail_hair(Tones colour) {  // メレナ's: tied high on the right, the 
     Hair hair;
     hair.colour = colour;
     hair.back = ellipse(50, 50, 25, 26) |
-                polygon({{62, 22}, {76, 16}, {87, 24}, {91, 42}, {90, 62}, {86, 82}, {80, 100}, {77, 88}, {74, 98},
+                polygon({{62, 22}, {76, 16}, {87, 24}, {91, 42}, {90, 62}, {86, 82}, {81, 104}, {76, 96},
                          {72, 78}, {75, 58}, {73, 40}, {66, 30}});
     hair.mass = ellipse(50, 47, 24, 25) & box(0, 0, 100, 64);
     hair.fringe = {{26, 64}, {30, 51}, {35, 56}, {40, 49}, {45, 55}, {50, 48}, {55, 55}, {60, 49}, {65, 56}, {70, 51}, {74, 64}};
@@ -935,13 +935,13 @@ Look dark_double(Look l) {
 // ---- Extras drawn around the busts ----------------------------------------------------------
 
 // A headband round the hair, knotted at one side with two tails: the hero's on the left, ウィン's on
-// the right (as their field sprites wear them); `lift` moves it up the head.
+// the right where his field sprite ties it; `lift` moves it up the head.
 enum class Knot { Left, Right };
 void draw_headband(Pen& pen, const Look& look, const Tones& band, Knot knot = Knot::Left, double lift = 0) {
     double y = -lift;
     Region strip = below({{20, 36 + y}, {35, 31 + y}, {50, 30 + y}, {65, 31 + y}, {80, 36 + y}}) -
                    below({{20, 41 + y}, {35, 36 + y}, {50, 35 + y}, {65, 36 + y}, {80, 41 + y}});
-    Region tails = polygon({{27, 36 + y}, {14, 40 + y}, {8, 50 + y}, {16, 46 + y}, {26, 40 + y}}) |
+    Region tails = polygon({{27, 36 + y}, {14, 40 + y}, {8, 53 + y}, {16, 46 + y}, {26, 40 + y}}) |
                    polygon({{27, 38 + y}, {12, 50 + y}, {10, 60 + y}, {18, 52 + y}, {28, 41 + y}});
     Region tie = ellipse(27, 38 + y, 3, 3);
     if (knot == Knot::Right) tails = mirrored(tails), tie = mirrored(tie);
