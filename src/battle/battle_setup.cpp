@@ -177,6 +177,7 @@ void cut_pictures() {
 }  // namespace
 
 int start_battle() {
+    end_battle();  // nothing is loaded normally; a battle begun twice must not leak the first one's pictures
     battle = BattleRecord{};
     BattleSurfaces& s = battle_surfaces;
     load_sheet_scaled(s.background_sheet, "BATTLE_BG001");

@@ -129,6 +129,10 @@ int32_t decode_wav(const unsigned char* data, size_t size, float** samples) {
         SDL_FreeWAV(buffer);
         return -1;
     }
+    if (length == 0) {  // a header with no sound in it
+        SDL_FreeWAV(buffer);
+        return 0;
+    }
     convert.len = int(length);
     std::vector<Uint8> work(size_t(length) * size_t(convert.len_mult));
     std::memcpy(work.data(), buffer, length);

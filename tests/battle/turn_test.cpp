@@ -120,7 +120,8 @@ protected:
 TEST_F(Turns, LaterHitsFallOnRandomLivingOpponents) {
     std::set<int> targets;
     for (uint32_t seed = 1; seed <= 60; ++seed) {
-        SetUp();
+        battle = BattleRecord{};
+        battle.state = BattleState::Turn;
         seed_random(seed);
         battle.party[0] = fighter(cat_punch_3);
         battle.party[0].hits_left = 2;  // the second of three
@@ -133,10 +134,10 @@ TEST_F(Turns, LaterHitsFallOnRandomLivingOpponents) {
         battle.phase = 1;
         turn_step();
         targets.insert(battle.party[0].target);
-        TearDown();
     }
     EXPECT_EQ(targets, (std::set<int>{1, 2, 3}));
-    SetUp();
+    battle = BattleRecord{};
+    battle.state = BattleState::Turn;
     battle.party[0] = fighter(cat_punch_3);
     battle.party[0].hits_left = 3;  // the first hit keeps its target and spends a use
     battle.party[0].skill_uses[0] = 2;
@@ -154,14 +155,14 @@ TEST_F(Turns, LaterHitsFallOnRandomLivingOpponents) {
 TEST_F(Turns, TheFasterOfTwoActsFirstThreeTimesInFour) {
     int faster_first = 0;
     for (uint32_t seed = 1; seed <= 2000; ++seed) {
-        SetUp();
+        battle = BattleRecord{};
+        battle.state = BattleState::Turn;
         seed_random(seed);
         battle.party[0] = fighter(attack_skill, 30, 10, 100);
         battle.enemies[0] = fighter(attack_skill, 30, 10, 300);
         battle.phase = 1;
         turn_step();
         if (battle.actor_side == EnemySide) ++faster_first;
-        TearDown();
     }
     EXPECT_NEAR(faster_first / 2000.0, 0.75, 0.04);
 }

@@ -1,6 +1,7 @@
 // Random encounters: the threshold around the rate, rough terrain, blocks without a zone.
 #include "app/random.h"
 #include "app/scene.h"
+#include "battle/battle_scene.h"
 #include "data/saved_state.h"
 #include "field/encounters.h"
 #include "field/map_table.h"
@@ -22,7 +23,10 @@ protected:
         for (int16_t& zone : encounter_table.zones) zone = 1;
         current_scene = Scene::Field;
     }
-    void TearDown() override { current_scene = Scene::Field; }
+    void TearDown() override {
+        end_battle();
+        current_scene = Scene::Field;
+    }
 };
 
 TEST_F(Encounters, ThresholdsLieBetweenEightyAndOneHundredNineteenPercent) {
@@ -47,6 +51,7 @@ TEST_F(Encounters, RoughTerrainCountsStepsTwiceOrThrice) {
     };
     const Case cases[] = {{17, 7, true}, {0, 7, false}, {3, 10, true}, {3, 9, false}, {22, 11, true}, {4, 20, false}};
     for (const Case& c : cases) {
+        TearDown();
         SetUp();
         tile_grid.codes[0] = c.code;
         encounter_table.next_encounter = int16_t(c.code == 4 ? 21 : c.code == 17 ? 21 : 20);
