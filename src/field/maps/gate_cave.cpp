@@ -76,17 +76,16 @@ const char* const rows[map_size] = {
 
 //  x   y  visible  movement    period wait sprite show hide  trigger
 const ObjectDescription objects[] = {
-    {12, 23, 1, StandStill, 60, 30, 25, 0, 0, Touch},   //  0 exit sign beside the mouth
-    {19, 7, 1, StandStill, 60, 0, 30, 0, 51, Touch},    //  1 the guardian of 次元の扉
-    {8, 7, 1, StandStill, 60, 15, 26, 0, 523, Touch},   //  2 chest, 50 gold
-    {5, 12, 0, StandStill, 60, 0, 0, 0, 534, Touch},    //  3 the hero spots the chest
-    {24, 11, 0, StandStill, 60, 0, 0, 0, 535, Touch},   //  4 the hero senses the guardian, across the way
-    {25, 11, 0, StandStill, 60, 0, 0, 0, 535, Touch},   //  5
+    {12, 23, 1, StandStill, 60, 30, 25, 0, 0, Touch},  //  0 exit sign beside the mouth
+    {19, 7, 1, StandStill, 60, 0, 30, 0, 51, Touch},   //  1 the guardian of 次元の扉
+    {8, 7, 1, StandStill, 60, 15, 26, 0, 523, Touch},  //  2 chest, 50 gold
+    {5, 12, 0, StandStill, 60, 0, 0, 0, 534, Touch},   //  3 the hero spots the chest
+    {24, 11, 0, StandStill, 60, 0, 0, 0, 535, Touch},  //  4 the hero senses the guardian, across the way
+    {25, 11, 0, StandStill, 60, 0, 0, 0, 535, Touch},  //  5
 };
 
 }  // namespace
 
-extern const MapSource gate_cave_source;
 const MapSource gate_cave_source = {
     {2, BoundedMap, 0, 0, 32, 32, 0, 26, 25, 0},
     "Sound\\Danjon01.mid",

@@ -5,11 +5,11 @@
 
 const MapLoaderSet map_loader_set = {
     {
-        &world_map_source,         &home_town_source,         &unbuilt_map_sources[0],  &unbuilt_map_sources[1],
-        &unbuilt_map_sources[2],   &unbuilt_map_sources[3],   &unbuilt_map_sources[4],  &unbuilt_map_sources[5],
-        &unbuilt_map_sources[6],   &unbuilt_map_sources[7],   &unbuilt_map_sources[8],  &unbuilt_map_sources[9],
-        &unbuilt_map_sources[10],  &unbuilt_map_sources[11],  &unbuilt_map_sources[12], &unbuilt_map_sources[13],
-        &unbuilt_map_sources[14],  &unbuilt_map_sources[15],  &unbuilt_map_sources[16], &unbuilt_map_sources[17],
+        &world_map_source,         &home_town_source,         &unbuilt_map_sources[0],   &unbuilt_map_sources[1],
+        &unbuilt_map_sources[2],   &unbuilt_map_sources[3],   &unbuilt_map_sources[4],   &gate_cave_source,
+        &north_cave_source,        &west_cave_source,         &snowy_mountain_source,    &treasury_maze_source,
+        &volcano_source,           &god_castle_source,        &fortress_gate_source,     &fortress_passage_source,
+        &fortress_tower_source,    &southern_fortress_source, &ending_source,            &secret_dungeon_source,
     },
     {
         world_map_events, home_town_events, no_events, no_events, no_events, no_events, no_events,

@@ -24,8 +24,8 @@ const char* const rows[map_size] = {
     "RRR,,RRRRRRRRRRRRRRRB,,,,,,,,BRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",  // 12
     "RRR,,RRRRRRRRRRRRRRRB,B,,,,B,BRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",  // 13
     "RRR,,RRRRRR,,,,,RRRRB,,,,,,,,BRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",  // 14
-    "RRR,,,RRRR,,,,,Q,RRRBBBBBBBBBBRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",  // 15
-    "RRR,,,,Q,,,,,,,,,RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",  // 16
+    "RRR,,,RQRR,,,,,Q,RRRBBBBBBBBBBRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",  // 15
+    "RRR,,,,,,,,,,,,,,RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",  // 16
     "RRR,,RRRRR,,,,,,,,,,,,,,,,RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",  // 17
     "RRR,,RRRRR,,,,,,,,,,Q,,,,,,,,RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",  // 18
     "RRR,,RRRRRRRR,RRRRRRRRRRR,,,,RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",  // 19
@@ -77,16 +77,15 @@ const char* const rows[map_size] = {
 
 //  x   y  visible  movement    period wait sprite show hide  trigger
 const ObjectDescription objects[] = {
-    {13, 19, 1, StandStill, 60, 30, 25, 0, 0, Touch},    //  0 exit sign below the mouth
-    {25, 12, 1, StandStill, 60, 0, 30, 0, 52, Touch},    //  1 the guardian of 魔力の鏡
-    {19, 23, 1, StandStill, 60, 20, 61, 0, 65, Touch},   //  2 軽い羽根 glinting at the end of the low passage
-    {3, 12, 0, StandStill, 60, 0, 0, 11, 536, Touch},    //  3 メレナ thanks the hero, across the shaft
-    {4, 12, 0, StandStill, 60, 0, 0, 11, 536, Touch},    //  4
+    {13, 19, 1, StandStill, 60, 30, 25, 0, 0, Touch},   //  0 exit sign below the mouth
+    {25, 12, 1, StandStill, 60, 0, 30, 0, 52, Touch},   //  1 the guardian of 魔力の鏡
+    {19, 23, 1, StandStill, 60, 20, 61, 0, 65, Touch},  //  2 軽い羽根 glinting at the end of the low passage
+    {3, 12, 0, StandStill, 60, 0, 0, 11, 536, Touch},   //  3 メレナ thanks the hero, across the shaft
+    {4, 12, 0, StandStill, 60, 0, 0, 11, 536, Touch},   //  4
 };
 
 }  // namespace
 
-extern const MapSource north_cave_source;
 const MapSource north_cave_source = {
     {2, BoundedMap, 0, 0, 32, 32, 0, 35, 20, 0},
     "Sound\\Danjon01.mid",

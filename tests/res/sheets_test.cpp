@@ -1,0 +1,82 @@
+// The pictures built into the game: every sheet by name in any case, at its size, each mask true to its sheet.
+#include "platform/platform.h"
+#include "res/embedded_resources.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+namespace {
+
+struct Sheet {
+    const char* name;
+    bool has_mask;
+};
+
+const Sheet sheets[] = {
+    {"TITLE001", false}, {"BG001", false},         {"BG002", false},          {"BG003", false},
+    {"CHAR001", true},   {"CHAR002", true},        {"ETC001", true},          {"ITEM", false},
+    {"MSG001", false},   {"KAO001", true},         {"KAO002", true},          {"KAO003", true},
+    {"KAO004", true},    {"KAO005", true},         {"BATTLE_BG001", false},   {"BATTLE_CHAR001", true},
+    {"BATTLE_ENEMY001", true}, {"BATTLE_ENEMY002", true}, {"BATTLE_SKILL001", true},
+};
+
+std::string lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+struct Loaded {
+    BitmapHandle bitmap;
+    ContextHandle context;
+    explicit Loaded(const std::string& name) : bitmap(load_bitmap_resource(name.c_str())), context(create_memory_context()) {
+        if (bitmap != nullptr) select_bitmap(context, bitmap);
+    }
+    ~Loaded() {
+        select_bitmap(context, nullptr);
+        delete_bitmap(bitmap);
+        delete_context(context);
+    }
+    const uint32_t* pixels() const { return context_pixels(context, nullptr, nullptr); }
+};
+
+class Sheets : public ::testing::Test {
+protected:
+    void SetUp() override { use_resources(embedded_resources, embedded_resource_count); }
+    void TearDown() override { use_resources(nullptr, 0); }
+};
+
+TEST_F(Sheets, EverySheetLoadsByNameInAnyCaseAtItsSize) {
+    int count = 0;
+    for (const Sheet& sheet : sheets) {
+        for (const std::string& name : {std::string(sheet.name), lower(sheet.name)}) {
+            Loaded loaded(name);
+            ASSERT_NE(loaded.bitmap, nullptr) << name;
+            EXPECT_EQ(bitmap_width(loaded.bitmap), 320) << name;
+            EXPECT_EQ(bitmap_height(loaded.bitmap), 240) << name;
+        }
+        count += sheet.has_mask ? 2 : 1;
+    }
+    EXPECT_EQ(count, 31);  // the game's sheets, masks included
+    Loaded icon("icon_kumo");
+    ASSERT_NE(icon.bitmap, nullptr);
+    EXPECT_EQ(bitmap_width(icon.bitmap), 32);
+}
+
+TEST_F(Sheets, EveryMaskIsWhiteExactlyWhereItsSheetDrawsAShape) {
+    for (const Sheet& sheet : sheets) {
+        if (!sheet.has_mask) continue;
+        Loaded colour(sheet.name), mask(std::string(sheet.name) + "MASK");
+        ASSERT_NE(mask.bitmap, nullptr) << sheet.name;
+        int wrong = 0;
+        for (int i = 0; i < 320 * 240; ++i) {
+            bool shape = colour.pixels()[i] != 0xFFFFFFu;
+            uint32_t expected = shape ? 0xFFFFFFu : 0x000000u;
+            if (mask.pixels()[i] != expected) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << sheet.name;
+    }
+}
+
+}  // namespace
