@@ -78,7 +78,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -364,14 +363,6 @@ public:
                 set(x + int(i), y + int(j), found->second);
             }
     }
-    // Every drawn pixel recoloured through f: see-through and darkened variants.
-    void recolour(const std::function<Rgb(Rgb)>& f) {
-        for (Rgb& c : px_)
-            if (!is_white(c)) {
-                c = f(c);
-                if (is_white(c)) c = near_white;
-            }
-    }
     // A ring of one colour around everything drawn so far: auras and glows.
     void halo(Rgb c, int width = 1) {
         for (int pass = 0; pass < width; ++pass) {
@@ -408,13 +399,6 @@ void eye(Pic& pic, int x, int y, int size = 2, Rgb iris = tone::eye) {
     for (int j = 0; j < size + (size > 1); ++j)
         for (int i = 0; i < size; ++i) pic.set(x + i, y + j, iris);
     if (size > 1) pic.set(x, y, tone::shine);
-}
-
-// A glowing eye: bright core, no glint.
-void glowing_eye(Pic& pic, int x, int y, Rgb core, Rgb rim, int w = 2) {
-    for (int i = 0; i < w; ++i) pic.set(x + i, y, core);
-    pic.set(x - 1, y, rim);
-    pic.set(x + w, y, rim);
 }
 
 // A brow slanting down towards the nose: angry.
@@ -525,22 +509,6 @@ void cat_head(Pic& pic, const CatFace& f) {
         pic.set(wx + 1, my, t::ink);
         pic.set(wx, my + 2, t::ink);
     }
-}
-
-// Four legs, a body and a tail: the cat family walks on all fours.
-void cat_body(Pic& pic, double back_arch, const Ramp& fur, bool tabby) {
-    Mask far_legs = pic.mask().rect(12, 22, 3, 8).rect(24, 22, 3, 8);
-    pic.part(far_legs, darkened(fur, 0.25), soft);
-    Mask tail = pic.mask().taper({{25, 17}, {29, 12}, {29, 6}, {26, 3}}, 1.6, 1.0);
-    pic.part(tail, fur, soft);
-    Mask body = pic.mask().polygon({{9, 22}, {12, 16 - back_arch}, {19, 13 - back_arch * 1.4}, {26, 16 - back_arch}, {28, 22}, {19, 25}});
-    body.ellipse(19, 21, 9, 4);
-    pic.part(body, fur, deep);
-    if (tabby)
-        for (int i = 0; i < 4; ++i) pic.paint_on(pic.mask().stroke(14 + i * 3.5, 14 - back_arch + (i == 0 || i == 3) * 2, 12.5 + i * 3.5, 19, 0.5), fur.dark);
-    Mask near_legs = pic.mask().rect(9, 22, 3, 8).rect(21, 22, 3, 8);
-    pic.part(near_legs, fur, soft);
-    pic.part(pic.mask().ellipse(10, 30, 2.5, 1).ellipse(22, 30, 2.5, 1), fur, flat_shade);
 }
 
 void gaoon(Pic& pic) {
@@ -1517,7 +1485,7 @@ void dark_double(Pic& pic, Hero hero) {
             w.outfit = Outfit::dress;
             w.extra = t::blood;
             w.held = Held::knife;
-            w.weapon = {{40, 32, 56}, {80, 72, 96}, {128, 120, 144}};
+            w.weapon = {{56, 24, 72}, {96, 56, 120}, {168, 120, 200}};
             break;
         case Hero::win:
             w.hair = {{64, 64, 88}, {104, 104, 128}, {144, 144, 168}};
@@ -1575,7 +1543,6 @@ void tall_mage(Pic& pic, const MageLook& m) {
         pic.part(pic.mask().disc(7, 5, 2.2), m.gem, soft);
     } else {
         pic.part(pic.mask().stroke(5, 63, 5, 9, 0.9), m.staff, soft);
-        Pic glow_only(1, 2);
         pic.fill(pic.mask().disc(5, 6, 5), mix(m.gem.light, near_white, 0.5));
         pic.part(pic.mask().star(5, 6, 4, 1.8, 4, 0.4), m.gem, soft);
     }
@@ -1884,7 +1851,6 @@ void thunder_seed(Pic& pic) {
 void pika_fish(Pic& pic) {
     Mask fish = pic.mask().ellipse(14, 16, 10, 7).polygon({{21, 16}, {30, 8}, {28, 16}, {30, 24}});
     fish.polygon({{11, 10}, {16, 4}, {20, 10}});
-    Pic glow(1, 1);
     pic.fill(pic.mask().ellipse(15, 16, 14, 11).polygon({{20, 16}, {31, 6}, {31, 26}}), Rgb{252, 240, 176});
     pic.part(fish, t::gold, deep);
     for (int i = 0; i < 3; ++i) pic.paint_on(pic.mask().line(11 + i * 4, 11, 11 + i * 4, 21), t::gold.light);
