@@ -53,8 +53,8 @@ void draw_picture(int16_t side, int p, const Combatant& who, int32_t x) {
     const BattleSurfaces& s = battle_surfaces;
     if (side == PartySide)
         masked(s.party_strip, s.party_strip_mask, 0, cell * p, cell, cell, x, row_of(p));
-    else
-        masked(s.enemy_strip, s.enemy_strip_mask, 0, picture_y(who, p), picture_width(who), picture_height(who), x,
+    else  // the strip holds each picture where its row is, taller ones reaching up into the rows above
+        masked(s.enemy_strip, s.enemy_strip_mask, 0, picture_y(who, p) - row_top, picture_width(who), picture_height(who), x,
                picture_y(who, p));
 }
 

@@ -72,4 +72,67 @@ TEST(Battles, AWipedOutPartyFightsAgainFromTheStartWithItsGold) {
     EXPECT_EQ(state["gold"], 45000);
 }
 
+// Presses decide while standing still on the world map until a random battle starts; returns the presses.
+int press_until_battle(DriverProcess& game) {
+    for (int presses = 1; presses <= 80; ++presses) {
+        tap(game, "decide");
+        if (game.state()["scene"] == "Battle") return presses;
+    }
+    return -1;
+}
+
+TEST(Battles, ARandomBattleOnTheWorldMapIsWonAndPaysOut) {
+    DriverProcess game(fresh_folder("battle_random"));
+    start_walking(game);
+    game.send("warp 0 29 29");
+    game.send("run 2");
+    json map = json::parse(game.send("map"));
+    ASSERT_EQ(map["tiles"][29][29], 0);  // grass: every press counts one step
+    int steps = press_until_battle(game) + 1;  // the check that follows the warp counts one too
+    EXPECT_GE(steps, 16);
+    EXPECT_LE(steps, 23);
+    json state = game.state();
+    EXPECT_EQ(state["battle"]["scripted"], 0);
+    EXPECT_EQ(state["music"]["track"], "Sound\\Battle01.mid");
+    int gold = state["gold"], experience = state["roster"][0]["experience"];
+    bool saw_results = false;
+    for (int i = 0; i < 600 && game.state()["scene"] == "Battle"; ++i) {
+        if (game.state()["battle"]["state"] == "Results") {
+            if (!saw_results) game.send("shot battle_results.png");
+            saw_results = true;
+        }
+        tap(game, "decide");
+    }
+    ASSERT_TRUE(saw_results);
+    state = game.state();
+    EXPECT_EQ(state["scene"], "Field");
+    EXPECT_EQ(state["map"], 0);
+    EXPECT_EQ(state["trail"][0], json::parse("[29,29,0,0]"));
+    EXPECT_GT(state["gold"], gold);
+    EXPECT_GT(state["roster"][0]["experience"], experience);
+    EXPECT_EQ(state["encounter"]["step_count"], 0);  // the map was loaded afresh
+}
+
+TEST(Battles, ARandomBattleCanBeFled) {
+    DriverProcess game(fresh_folder("battle_flee"), {"--seed", "11"});
+    start_walking(game);
+    game.send("warp 0 29 29");
+    game.send("run 2");
+    ASSERT_GT(press_until_battle(game), 0);
+    int gold = game.state()["gold"];
+    for (int attempt = 0; attempt < 20 && game.state()["scene"] == "Battle"; ++attempt) {
+        reach_menu(game);
+        tap(game, "down");
+        tap(game, "decide");
+        for (int i = 0; i < 200; ++i) {
+            json battle = game.state()["battle"];
+            if (game.state()["scene"] != "Battle" || battle["state"] == "Opening") break;
+            tap(game, "decide");
+        }
+    }
+    json state = game.state();
+    EXPECT_EQ(state["scene"], "Field");
+    EXPECT_EQ(state["gold"], gold);  // nothing fell, so nothing was paid
+}
+
 }  // namespace
