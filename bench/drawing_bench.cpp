@@ -5,6 +5,9 @@
 #include "gfx/text.h"
 #include "gfx/window_box.h"
 #include "app/scene.h"
+#include "battle/battle_scene.h"
+#include "battle/battle_state.h"
+#include "data/characters.h"
 #include "data/saved_state.h"
 #include "events/event_command.h"
 #include "events/message_window.h"
@@ -182,6 +185,36 @@ void MessageWindowRedraw(benchmark::State& state) {
     clear_command();
 }
 
+// A battle of three against three in the middle of an action: the background, six combatants with their
+// figures, the actor's arrows and the rising number.
+void BattleFrame(benchmark::State& state) {
+    prepare_field(int(state.range(0)));
+    release_field_resources();
+    for (int16_t character : {1, 2}) world_state.party[character] = character;
+    for (int character = 0; character < 3; ++character) init_character(character, roster[character]);
+    event_command.active = 1;
+    event_command.type = CommandType::Battle;
+    event_command.battle_group = 12;
+    current_scene = Scene::Battle;
+    start_battle();
+    battle.state = BattleState::Turn;
+    battle.actor_side = PartySide;
+    battle.actor_position = 0;
+    battle.party[0].command = 1;
+    battle.enemies[1].pending_amount = 12;
+    double started = now_seconds();
+    for (auto _ : state) {
+        battle.phase = 20;  // the HP animation: everything is drawn, nothing waits for a key
+        battle_frame();
+        benchmark::ClobberMemory();
+    }
+    double seconds = (now_seconds() - started) / double(state.iterations());
+    state.counters["x_memcpy"] = seconds / memory_copy_seconds[scale];
+    end_battle();
+    clear_command();
+    current_scene = Scene::Field;
+}
+
 }  // namespace
 
 // The memory copy of each scale runs first, so the others can be given as ratios to it.
@@ -194,6 +227,7 @@ BENCHMARK(MessageText)->Arg(2)->Arg(4);
 BENCHMARK(AllFive)->Arg(2)->Arg(4);
 BENCHMARK(FieldFrame)->Arg(2)->Arg(4);
 BENCHMARK(MessageWindowRedraw)->Arg(2)->Arg(4);
+BENCHMARK(BattleFrame)->Arg(2)->Arg(4);
 
 int main(int argc, char** argv) {
     platform_start(Backend::Headless);

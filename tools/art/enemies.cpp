@@ -401,9 +401,13 @@ void eye(Pic& pic, int x, int y, int size = 2, Rgb iris = tone::eye) {
     if (size > 1) pic.set(x, y, tone::shine);
 }
 
-// A brow slanting down towards the nose: angry.
-void angry_brow(Pic& pic, int x, int y, int w = 3, Rgb c = tone::ink) {
-    for (int i = 0; i < w; ++i) pic.set(x + i, y + (w - 1 - i) / 2 - (w - 1) / 2 + i / 2, c);
+// A brow slanting down towards the nose, which lies to its right or to its left: angry.
+void angry_brow(Pic& pic, int x, int y, int w, bool nose_right, Rgb c = tone::ink) {
+    int rise = w <= 3 ? 1 : w <= 6 ? 2 : 3;
+    for (int i = 0; i < w; ++i) {
+        int along = nose_right ? i : w - 1 - i;
+        pic.set(x + i, y + (along * (rise + 1)) / w, c);
+    }
 }
 
 void sparkle(Pic& pic, int x, int y, Rgb c, Rgb tip) {
@@ -526,8 +530,8 @@ void gaoon(Pic& pic) {
     fluff.disc(11, 13, 7.5);
     pic.part(fluff, t::mane, deep);
     cat_head(pic, {9.5, 14, 5.8, t::lion, t::flesh_pink, true, false, true});
-    angry_brow(pic, 5, 10, 3);
-    angry_brow(pic, 10, 10, 3);
+    angry_brow(pic, 5, 10, 3, true);
+    angry_brow(pic, 10, 10, 3, false);
 }
 
 void nyaon(Pic& pic) {
@@ -767,7 +771,7 @@ void person_head(Pic& pic, const Frame& body_frame, const Person& w) {
         } else {
             eye(pic, x, ey, size + (f.s < 1.5), w.eyes);
         }
-        if (w.angry) angry_brow(pic, x - 1, ey - 2, size + 2);
+        if (w.angry) angry_brow(pic, x - 1, ey - 2, size + 2, ex < 11);
     }
     if (w.mask) {
         Mask band = pic.mask().rect(int(f.x(7.5)), int(f.y(8)), int(f.r(10)), int(f.r(3)));
@@ -890,10 +894,11 @@ void strongman(Pic& pic) {
     pic.rows(10, 14, {"oooo"}, {{'o', t::ink}});
 }
 
-void win_rival(Pic& pic) {
+// ウィン as the party first meets him: dark swept hair, a black cloak, an iron scythe. Grown by ゴッド's
+// gift he stands twice as tall with a blood-red scythe and burning eyes.
+Person win_look(bool powered) {
     Person w;
-    w.hair = t::white_fur;
-    w.hair = {{128, 144, 192}, {176, 192, 232}, {224, 232, 252}};
+    w.hair = {{40, 36, 52}, {64, 60, 84}, {100, 96, 124}};
     w.hair_style = Hair::spiky;
     w.outfit = Outfit::cloak;
     w.top = t::cloth_black;
@@ -901,10 +906,16 @@ void win_rival(Pic& pic) {
     w.bottom = t::cloth_black;
     w.boots = t::cloth_black;
     w.held = Held::scythe;
-    w.weapon = t::iron;
+    w.weapon = powered ? t::blood : t::iron;
     w.angry = true;
-    person(pic, w);
+    if (powered) {
+        w.eyes = t::red_eye;
+        w.glowing_eyes = true;
+    }
+    return w;
 }
+
+void win_rival(Pic& pic) { person(pic, win_look(false)); }
 
 void knife_man_look(Pic& pic, bool super) {
     Person w;
@@ -928,7 +939,6 @@ void super_knife_man(Pic& pic) { knife_man_look(pic, true); }
 void little_wizard(Pic& pic) {
     Person w;
     w.hair_style = Hair::pointed_hat;
-    w.extra = t::blue;
     w.outfit = Outfit::robe;
     w.top = t::blue;
     w.extra = t::blue;
@@ -1166,8 +1176,8 @@ void tomato(Pic& pic, const Ramp& skin, const Ramp& calyx, bool iron) {
     pic.part(leaves, calyx, soft);
     pic.part(pic.mask().stroke(16, 10, 17, 6, 1), calyx, soft);
     for (int row = 0; row < 2; ++row) {  // thick, cross brows
-        angry_brow(pic, 7, 15 + row, 4);
-        angry_brow(pic, 14, 15 + row, 4);
+        angry_brow(pic, 7, 15 + row, 4, true);
+        angry_brow(pic, 14, 15 + row, 4, false);
     }
     eye(pic, 8, 18, 2);
     eye(pic, 14, 18, 2);
@@ -1496,15 +1506,17 @@ void dark_double(Pic& pic, Hero hero) {
             w.weapon = t::blood;
             break;
         case Hero::otokomae:
-            w.hair_style = Hair::hood;
+            w.hair_style = Hair::bald_beard;
             w.outfit = Outfit::robe;
-            w.extra = t::cloth_black;
-            w.beard = true;
+            w.extra = t::blood;
             w.held = Held::staff;
             w.weapon = t::blood;
             break;
     }
-    person(pic, w, Frame{0.5, 1.5, 0.96});  // a little lower, so the shadow fits above
+    Frame f{0.5, 1.5, 0.96};  // a little lower, so the shadow fits above
+    person(pic, w, f);
+    if (hero == Hero::melena)  // her bow, gone blood-red
+        pic.part(pic.mask().polygon(f.pts({{16, 3}, {13, 0.5}, {13, 5}})).polygon(f.pts({{16, 3}, {19, 0.5}, {19, 5}})), t::blood, soft);
     pic.halo(Rgb{88, 40, 112});  // the shadow they carry
 }
 void dark_naftaris(Pic& pic) { dark_double(pic, Hero::naftaris); }
@@ -1611,8 +1623,8 @@ void polar_bear(Pic& pic) {
     pic.set(5, 9, t::ink), pic.set(6, 9, t::ink), pic.set(5, 10, t::ink);
     eye(pic, 10, 6, 2);
     eye(pic, 15, 6, 2);
-    angry_brow(pic, 9, 4, 3);
-    angry_brow(pic, 14, 4, 3);
+    angry_brow(pic, 9, 4, 3, true);
+    angry_brow(pic, 14, 4, 3, false);
     pic.rows(6, 12, {"ooo", "wow"}, {{'o', t::ink}, {'w', t::shine}});
     pic.part(pic.mask().stroke(10, 16, 4, 10, 2.5), fur, soft);  // front arm raised
     for (int i = 0; i < 3; ++i) pic.part(pic.mask().taper({{2.0 + i * 2, 8}, {1.0 + i * 2.2, 4}}, 0.7, 0.3), t::cloth_grey, flat_shade);
@@ -1637,7 +1649,7 @@ void dragon_head(Pic& pic, double hx, double hy, double s, const DragonLook& d) 
     pic.fill(pic.mask().ellipse(hx, hy - 1.5 * s, 1.5 * s, 0.9 * s), t::glow_yellow);
     pic.fill(pic.mask().rect(int(hx), int(hy - 2.2 * s), 1, int(std::max(2.0, 1.6 * s))), t::ink);
     pic.set(int(hx - 8 * s), int(hy - 1 * s), t::ink);  // nostril
-    angry_brow(pic, int(hx - 2 * s), int(hy - 3.2 * s), int(3 * s));
+    angry_brow(pic, int(hx - 2 * s), int(hy - 3.2 * s), int(3 * s), false);
 }
 
 void breath(Pic& pic, double x, double y, double s, const DragonLook& d) {
@@ -1842,8 +1854,8 @@ void thunder_seed(Pic& pic) {
     pic.fill(pic.mask().disc(13, 13, 4), bolt.light);
     eye(pic, 11, 13, 2);
     eye(pic, 17, 13, 2);
-    angry_brow(pic, 10, 11, 3);
-    angry_brow(pic, 17, 11, 3);
+    angry_brow(pic, 10, 11, 3, true);
+    angry_brow(pic, 17, 11, 3, false);
     pic.rows(11, 18, {"ooooooo", "owwwwwo", ".ooooo."}, {{'o', t::ink}, {'w', t::shine}});
 }
 
@@ -1999,7 +2011,7 @@ void vampire_zombie(Pic& pic) {
     pic.part(pic.mask().ellipse(32, 10, 9, 6).polygon({{24, 10}, {28, 13}, {30, 8}}).minus(pic.mask().ellipse(28, 16, 7, 7)), t::cloth_black, deep);
     pic.fill(pic.mask().polygon({{23, 13}, {27, 14}, {27, 15}, {23, 15}}), t::red_eye);
     pic.fill(pic.mask().polygon({{30, 14}, {34, 13}, {34, 15}, {30, 15}}), t::red_eye);
-    for (int row = 0; row < 2; ++row) angry_brow(pic, 22, 11 + row, 6), angry_brow(pic, 29, 11 + row, 6);
+    for (int row = 0; row < 2; ++row) angry_brow(pic, 22, 11 + row, 6, true), angry_brow(pic, 29, 11 + row, 6, false);
     pic.rows(23, 19, {"oooooooo", "owo..owo", ".w....w."}, {{'o', t::ink}, {'w', t::shine}});
     pic.fill(pic.mask().rect(33, 6, 2, 1), skin.dark);
     // the front arm reaching at the party, long claws
@@ -2010,19 +2022,7 @@ void vampire_zombie(Pic& pic) {
 
 // ウィン, grown by ゴッド's gift: twice his size, a blood-red scythe and a dark fire around him.
 void win_powered(Pic& pic) {
-    Person w;
-    w.hair = {{128, 144, 192}, {176, 192, 232}, {224, 232, 252}};
-    w.hair_style = Hair::spiky;
-    w.outfit = Outfit::cloak;
-    w.top = t::cloth_black;
-    w.extra = t::dark_purple;
-    w.bottom = t::cloth_black;
-    w.boots = t::cloth_black;
-    w.held = Held::scythe;
-    w.weapon = t::blood;
-    w.eyes = t::red_eye;
-    w.glowing_eyes = true;
-    w.angry = true;
+    Person w = win_look(true);
     person(pic, w, Frame{1, 6, 1.88});
     // a dark fire clinging to him: rings around his outline, tongues of it rising
     pic.halo(Rgb{56, 24, 80}, 2);
@@ -2048,7 +2048,7 @@ void usanyan(Pic& pic) {
     for (double x : {28.0, 36.0})  // long ears
         pic.part(pic.mask().ellipse(x, 11, 4, 9.5), fur, deep), pic.fill(pic.mask().ellipse(x - 0.5, 11.5, 2, 7), t::flesh_pink.mid);
     cat_head(pic, {30, 22, 11.5, fur, t::flesh_pink, true, false, false});
-    for (int row = 0; row < 2; ++row) angry_brow(pic, 20, 17 + row, 5), angry_brow(pic, 28, 17 + row, 5);
+    for (int row = 0; row < 2; ++row) angry_brow(pic, 20, 17 + row, 5, true), angry_brow(pic, 28, 17 + row, 5, false);
     pic.part(pic.mask().stroke(26, 38, 14, 34, 3.5), fur, soft);  // front paw, jabbing
     pic.part(pic.mask().disc(11, 33, 5), fur, deep);
     for (int i = 0; i < 3; ++i) pic.set(7, 31 + i * 2, fur.dark);
@@ -2137,7 +2137,7 @@ void ikaan(Pic& pic) {
     pic.part(pic.mask().ellipse(32, 38, 4.5, 5), t::white_cloth, soft);  // a great eye
     pic.fill(pic.mask().ellipse(31, 38.5, 2.8, 3.5), t::ink);
     pic.set(30, 36, near_white), pic.set(31, 36, near_white);
-    for (int row = 0; row < 2; ++row) angry_brow(pic, 27, 32 + row, 8);
+    for (int row = 0; row < 2; ++row) angry_brow(pic, 27, 32 + row, 8, false);
 }
 
 // 山さん: a walking mountain with a face, snow on its top and boulders for arms.
@@ -2153,7 +2153,7 @@ void yamasan(Pic& pic) {
         pic.part(pic.mask().polygon({{x - 3.0, y + 2.0}, {double(x), y - 6.0}, {x + 3.0, y + 2.0}}), t::leaf, flat_shade);
     }
     // the face: big brows, stern eyes, a crack of a mouth
-    for (int row = 0; row < 3; ++row) angry_brow(pic, 18, 29 + row, 9, t::rock.dark), angry_brow(pic, 32, 29 + row, 9, t::rock.dark);
+    for (int row = 0; row < 3; ++row) angry_brow(pic, 18, 29 + row, 9, true, t::rock.dark), angry_brow(pic, 32, 29 + row, 9, false, t::rock.dark);
     pic.part(pic.mask().ellipse(22, 36, 3, 3).ellipse(35, 36, 3, 3), t::white_cloth, flat_shade);
     pic.fill(pic.mask().rect(20, 35, 3, 3).rect(33, 35, 3, 3), t::ink);
     pic.fill(pic.mask().path({{20, 47}, {25, 45}, {30, 47}, {35, 45}, {39, 47}}, 0.6), t::ink);
@@ -2351,7 +2351,9 @@ void fit_palette(Canvas& sheet, const char* name) {
             auto found = into.find(key(sheet.get(x, y)));
             if (found != into.end()) sheet.set(x, y, rgb(found->second));
         }
-    std::fprintf(stderr, "%s: folded %zu shades into their neighbours (farthest %.1f apart)\n", name, into.size(), std::sqrt(worst / 9.0));
+    double farthest = std::sqrt(worst / 9.0);
+    if (farthest > 8)  // a fold this wide shows: time to share more ramps between the pictures
+        std::fprintf(stderr, "%s: folded %zu shades, some %.1f apart\n", name, into.size(), farthest);
 }
 
 void draw_sheet(const char* folder, const char* name, const std::vector<Entry>& entries) {
