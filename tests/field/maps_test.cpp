@@ -86,7 +86,7 @@ TEST_P(Maps, RowsAreSixtyFourLegendCharactersWithinTheBuiltAreaAndCodeSet) {
     int map = GetParam();
     const MapSource& source = *map_loader_set.sources[map];
     const MapFacts& f = facts[map];
-    if (source.rows == nullptr) GTEST_SKIP() << "map " << map << " is not drawn yet";
+    ASSERT_NE(source.rows, nullptr) << "map " << map << " has no grid";
     for (int y = 0; y < map_size; ++y) {
         ASSERT_EQ(std::strlen(source.rows[y]), size_t(map_size)) << "map " << map << " row " << y;
         for (int x = 0; x < map_size; ++x) {
@@ -113,7 +113,6 @@ TEST_P(Maps, ObjectsStandOnGroundThePartyReachesAndArrivalsAreWalkable) {
     int map = GetParam();
     const MapSource& source = *map_loader_set.sources[map];
     const MapFacts& f = facts[map];
-    if (source.rows == nullptr) GTEST_SKIP() << "map " << map << " is not drawn yet";
     EXPECT_EQ(source.object_count, f.objects) << "map " << map;
     std::vector<uint8_t> grid = grid_of(source);
     for (auto [x, y] : f.arrivals) EXPECT_LT(grid[y * map_size + x], 30) << "map " << map << " arrival (" << x << ", " << y << ")";

@@ -146,11 +146,11 @@ struct RoadTalk {
 
 constexpr int16_t melena_joined = 11, win_joined = 12;
 constexpr RoadTalk road_talks[] = {
-    {19, 22, melena_joined, 529, rows_of(iced_coffee_rows)},
-    {23, 25, melena_joined, 530, rows_of(poultice_rows)},
-    {26, 28, melena_joined, 531, rows_of(unease_rows)},
-    {29, 31, win_joined, 532, rows_of(fortress_talk_rows)},
-    {32, 33, win_joined, 533, rows_of(hermit_talk_rows)},
+    {19, 21, melena_joined, 529, rows_of(iced_coffee_rows)},
+    {22, 24, melena_joined, 530, rows_of(poultice_rows)},
+    {25, 28, melena_joined, 531, rows_of(unease_rows)},
+    {29, 30, win_joined, 532, rows_of(fortress_talk_rows)},
+    {31, 33, win_joined, 533, rows_of(hermit_talk_rows)},
 };
 
 void road_talk(int16_t case_number, EventCommand& command) {

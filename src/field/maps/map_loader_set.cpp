@@ -5,8 +5,8 @@
 
 const MapLoaderSet map_loader_set = {
     {
-        &world_map_source,         &home_town_source,         &unbuilt_map_sources[0],   &unbuilt_map_sources[1],
-        &unbuilt_map_sources[2],   &unbuilt_map_sources[3],   &unbuilt_map_sources[4],   &gate_cave_source,
+        &world_map_source,         &home_town_source,         &magicians_town_source,    &slayer_town_source,
+        &castle_town_source,       &hermit_house_source,      &temple_town_source,       &gate_cave_source,
         &north_cave_source,        &west_cave_source,         &snowy_mountain_source,    &treasury_maze_source,
         &volcano_source,           &god_castle_source,        &fortress_gate_source,     &fortress_passage_source,
         &fortress_tower_source,    &southern_fortress_source, &ending_source,            &secret_dungeon_source,

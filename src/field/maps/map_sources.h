@@ -5,6 +5,11 @@
 
 extern const MapSource world_map_source;          // map 0
 extern const MapSource home_town_source;          // map 1
+extern const MapSource magicians_town_source;     // map 2
+extern const MapSource slayer_town_source;        // map 3
+extern const MapSource castle_town_source;        // map 4
+extern const MapSource hermit_house_source;       // map 5
+extern const MapSource temple_town_source;        // map 6
 extern const MapSource gate_cave_source;          // map 7
 extern const MapSource north_cave_source;         // map 8
 extern const MapSource west_cave_source;          // map 9
@@ -18,4 +23,3 @@ extern const MapSource fortress_tower_source;     // map 16
 extern const MapSource southern_fortress_source;  // map 17
 extern const MapSource ending_source;             // map 18
 extern const MapSource secret_dungeon_source;     // map 19
-extern const MapSource unbuilt_map_sources[];     // maps 2..19 until they are built, indexed map - 2
