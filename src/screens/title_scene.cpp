@@ -75,6 +75,8 @@ void close_curtain() {
 }  // namespace
 
 int enter_title() {
+    // F12 at the title enters it again while it is loaded; release first so its pictures are not leaked.
+    leave_title();
     zero_title_state();
     create_surface(title_work, scale * logical_width, scale * logical_height);
     load_surface(window_sheet, "MSG001");

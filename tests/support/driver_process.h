@@ -20,6 +20,7 @@ public:
     nlohmann::json state();
     // Waits for the game to end and returns its exit status.
     int wait();
+    int pid() const { return pid_; }
 
 private:
     int pid_ = -1;
