@@ -130,4 +130,18 @@ TEST_P(Maps, ObjectsStandOnGroundThePartyReachesAndArrivalsAreWalkable) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, Maps, ::testing::Range(0, map_count));
 
+TEST(WorldMapEntrances, StandWhereEachMapSendsThePartyBack) {
+    const MapSource& world = *map_loader_set.sources[0];
+    for (int map = 1; map <= 17; ++map) {
+        const MapHeader& header = map_loader_set.sources[map]->header;
+        const ObjectDescription& entrance = world.objects[map - 1];
+        EXPECT_EQ(entrance.trigger, Touch) << "map " << map;
+        EXPECT_EQ(entrance.x, header.exit_x) << "map " << map;
+        EXPECT_EQ(entrance.y, header.exit_y) << "map " << map;
+    }
+    const MapHeader& secret = map_loader_set.sources[19]->header;
+    EXPECT_EQ(secret.exit_x, map_loader_set.sources[4]->header.exit_x);  // behind the king's throne
+    EXPECT_EQ(secret.exit_y, map_loader_set.sources[4]->header.exit_y);
+}
+
 }  // namespace

@@ -12,8 +12,10 @@ const MapLoaderSet map_loader_set = {
         &fortress_tower_source,    &southern_fortress_source, &ending_source,            &secret_dungeon_source,
     },
     {
-        world_map_events, home_town_events, no_events, no_events, no_events, no_events, no_events,
-        no_events,        no_events,        no_events, no_events, no_events, no_events, no_events,
-        no_events,        no_events,        no_events, no_events, no_events, no_events,
+        world_map_events,      home_town_events,      magicians_town_events,   slayer_town_events,
+        castle_town_events,    hermit_house_events,   temple_town_events,      gate_cave_events,
+        north_cave_events,     west_cave_events,      snowy_mountain_events,   treasury_maze_events,
+        volcano_events,        god_castle_events,     fortress_gate_events,    fortress_passage_events,
+        fortress_tower_events, southern_fortress_events, ending_events,        secret_dungeon_events,
     },
 };

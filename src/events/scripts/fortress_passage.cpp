@@ -1,0 +1,66 @@
+// Map 15, the small fortress on the road: a boulder in the only passage, and a man stuck before it.
+#include "events/scripts/scripts.h"
+
+#include "data/saved_state.h"
+#include "events/script_kit.h"
+
+namespace {
+
+constexpr int16_t world_map = 0;
+constexpr int16_t passage_opened = 517;  // set at home, by メレナ's visit or the sword
+
+// Beside the world-map entrance, never on it, so the check on arrival does not walk the party back in.
+struct Tile {
+    int16_t x, y;
+};
+constexpr Tile exits[] = {{22, 36}, {24, 36}};  // object 0 west, object 1 east
+
+void leave(int16_t case_number, EventCommand& command) {
+    warp_to(command, case_number, world_map, exits[case_number].x, exits[case_number].y);
+    world_state.check_pending = 1;
+}
+
+constexpr CommandEntry boulder_rows[] = {
+    message(no_faces, "ここは通れない", "大きな岩が道をふさいでいる"),
+};
+
+// The party bounces off the boulder back onto the tile it came from.
+void boulder(int16_t case_number, EventCommand& command) {
+    if (command.step == 0) {
+        if (flag_is_set(passage_opened)) return;
+        place_party(world_state.map_number, world_state.previous_x, world_state.previous_y);
+    }
+    play_in_order(command, case_number, boulder_rows);
+}
+
+constexpr CommandEntry stuck_rows[] = {
+    message(no_faces, "男「この先へ行きたいんだが", "でっかい岩が", "道をふさいでいるんだ」"),
+    message(no_faces, "男「なんとなくだけど、", "君が仲間を家族に会わせたら", "岩がどく気がするんだ」"),
+    message(no_faces, "男「・・・いや、自分でも", "何を言ってるのか", "わからないんだけどね」"),
+};
+constexpr CommandEntry freed_rows[] = {
+    message(no_faces, "男「あれっ！？", "岩がなくなってる！", "いつの間に・・・」"),
+    message(no_faces, "男「これで先へ進めるぞ。", "・・・と思ったら急に", "行く気がなくなっちゃった」"),
+};
+
+void stuck_man(int16_t case_number, EventCommand& command) {
+    if (flag_is_set(passage_opened))
+        play_in_order(command, case_number, freed_rows);
+    else
+        play_in_order(command, case_number, stuck_rows);
+}
+
+}  // namespace
+
+int fortress_passage_events(int16_t case_number, EventCommand& command) {
+    switch (case_number) {
+    case 0:
+    case 1: leave(case_number, command); break;
+    case 2: boulder(case_number, command); break;
+    case 3: stuck_man(case_number, command); break;
+    default:
+        if (case_number < 0) end_script(command);
+        break;
+    }
+    return 0;
+}
