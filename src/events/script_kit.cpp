@@ -35,3 +35,28 @@ void warp_to(EventCommand& command, int16_t case_number, int16_t map, int16_t x,
     command.silent = 1;
     place_party(map, x, y);
 }
+
+bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
+    if (command.step != 0) return true;
+    return (needs == 0 || flag_is_set(needs)) && (gone == 0 || !flag_is_set(gone));
+}
+
+void put_party_back() { place_party(world_state.map_number, world_state.previous_x, world_state.previous_y); }
+
+bool talk(int16_t case_number, EventCommand& command, const Talk* people, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Talk& person = people[i];
+        if (person.case_number != case_number) continue;
+        bool changed = person.changed_by != 0 && flag_is_set(person.changed_by);
+        play_in_order(command, case_number, changed ? person.changed_words : person.words);
+        return true;
+    }
+    return false;
+}
+
+void use_gate(int16_t case_number, EventCommand& command, int16_t twin_x, int16_t twin_y, int16_t used_flag) {
+    constexpr int16_t gate_item = 51, home_town = 1;
+    if (!may_start(command, gate_item, 0)) return;
+    warp_to(command, case_number, home_town, twin_x, twin_y);
+    set_flag(used_flag);
+}

@@ -60,6 +60,21 @@ consteval CommandEntry save_row() { return script_rows::row(CommandType::Save, n
 // A row of a table that is never played.
 consteval CommandEntry unused_row() { return script_rows::row(CommandType::Message, no_faces, blank_line, blank_line, blank_line); }
 
+// A script's table of rows, as cases pass them around.
+struct Rows {
+    const CommandEntry* rows;
+    int count;
+};
+
+template <int n>
+constexpr Rows rows_of(const CommandEntry (&rows)[n]) {
+    return Rows{rows, n};
+}
+
+// The object's flags hide it already; scripts check them too, so a stray call plays nothing.
+// Only the first call of a case (step 0) is checked: a scene that sets its own gone flag plays on.
+bool may_start(const EventCommand& command, int16_t needs, int16_t gone);
+
 // Fills the row, keeps the script on its case and moves its step on.
 void play_row(EventCommand& command, int16_t case_number, const CommandEntry& row);
 // The linear pattern: plays row `step` while rows remain; returns false (the event ended) after the last.
@@ -74,3 +89,28 @@ template <int n>
 bool play_in_order(EventCommand& command, int16_t case_number, const CommandEntry (&rows)[n]) {
     return play_in_order(command, case_number, rows, n);
 }
+inline bool play_in_order(EventCommand& command, int16_t case_number, Rows rows) {
+    return play_in_order(command, case_number, rows.rows, rows.count);
+}
+
+// Somebody's words, changed for others once a flag is set.
+struct Talk {
+    int16_t case_number;
+    Rows words;
+    int16_t changed_by = 0;
+    Rows changed_words = {};
+};
+
+// Plays the words of the person the case names; false when nobody in the list has that case.
+bool talk(int16_t case_number, EventCommand& command, const Talk* people, int count);
+template <int n>
+bool talk(int16_t case_number, EventCommand& command, const Talk (&people)[n]) {
+    return talk(case_number, command, people, n);
+}
+
+// A town's gate: once 次元の扉 is held it takes the party to its twin in the home town, which it opens.
+// No check follows, or the twin would send the party straight back.
+void use_gate(int16_t case_number, EventCommand& command, int16_t twin_x, int16_t twin_y, int16_t used_flag);
+
+// Puts the party back on the tile it came from, on the same map (forbidden rooms, boulders): no warp.
+void put_party_back();

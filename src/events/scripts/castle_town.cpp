@@ -15,19 +15,7 @@ constexpr int16_t below_throne_x = 4, below_throne_y = 14;
 
 constexpr int16_t gate_item = 51, robe_of_light = 56, fortress_cleared = 515, gate_used = 520;
 
-struct Rows {
-    const CommandEntry* rows;
-    int count;
-};
-template <int n>
-constexpr Rows rows_of(const CommandEntry (&rows)[n]) {
-    return Rows{rows, n};
-}
 
-bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
-    if (command.step != 0) return true;
-    return (needs == 0 || flag_is_set(needs)) && (gone == 0 || !flag_is_set(gone));
-}
 
 // ---- the king ----
 
@@ -115,12 +103,6 @@ constexpr CommandEntry temple_rows[] = {
 };
 
 // Townsfolk: the same words each time, or other words once the story has reached a flag.
-struct Talk {
-    int16_t case_number;
-    Rows words;
-    int16_t changed_by = 0;
-    Rows changed_words = {};
-};
 
 constexpr Talk townsfolk[] = {
     {8, rows_of(queen_rows)},
@@ -141,24 +123,9 @@ constexpr Talk townsfolk[] = {
     {23, rows_of(temple_rows)},
 };
 
-void talk(int16_t case_number, EventCommand& command) {
-    for (const Talk& person : townsfolk) {
-        if (person.case_number != case_number) continue;
-        bool changed = person.changed_by != 0 && flag_is_set(person.changed_by);
-        const Rows& rows = changed ? person.changed_words : person.words;
-        play_in_order(command, case_number, rows.rows, rows.count);
-        return;
-    }
-}
 
 // ---- ways out ----
 
-// No check on arrival in the home town: the party lands on the twin gate.
-void use_gate(int16_t case_number, EventCommand& command) {
-    if (!may_start(command, gate_item, 0)) return;
-    warp_to(command, case_number, home_town, home_gate_x, home_gate_y);
-    set_flag(gate_used);
-}
 
 // Down behind the throne; the check on arrival lets the dungeon's warning play.
 void take_secret_way(int16_t case_number, EventCommand& command) {
@@ -181,7 +148,7 @@ int castle_town_events(int16_t case_number, EventCommand& command) {
         warp_to(command, case_number, world_map, town_entrance_x, town_entrance_y);
         break;
     case 7: talk_to_king(case_number, command); break;
-    case 24: use_gate(case_number, command); break;
+    case 24: use_gate(case_number, command, home_gate_x, home_gate_y, gate_used); break;
     case 25: run_inn(case_number, command, town_inn); break;
     case 26: run_shop(case_number, command, power_glove_shop); break;
     case 27: run_shop(case_number, command, wing_boots_shop); break;
@@ -191,7 +158,7 @@ int castle_town_events(int16_t case_number, EventCommand& command) {
         if (case_number < 0)
             end_script(command);
         else
-            talk(case_number, command);
+            talk(case_number, command, townsfolk);
         break;
     }
     return 0;

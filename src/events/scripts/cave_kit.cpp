@@ -6,12 +6,8 @@
 
 namespace cave_kit {
 
-bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
-    if (command.step != 0) return true;
-    return (needs == 0 || flag_is_set(needs)) && (gone == 0 || !flag_is_set(gone));
-}
 
-void talk_once(int16_t case_number, EventCommand& command, const Talk& talk) {
+void talk_once(int16_t case_number, EventCommand& command, const PartyTalk& talk) {
     if (!may_start(command, talk.needs, talk.heard)) return;
     if (!play_in_order(command, case_number, talk.rows.rows, talk.rows.count)) set_flag(talk.heard);
 }

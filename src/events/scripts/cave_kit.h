@@ -12,25 +12,14 @@ constexpr int16_t world_map = 0;
 constexpr Faces hero{0, 1, 0}, melena{0, 2, 0}, win{0, 3, 0}, hermit{0, 4, 0};
 constexpr int16_t melena_joined = 11, win_joined = 12, hermit_joined = 13;
 
-struct Rows {
-    const CommandEntry* rows;
-    int count;
-};
-template <int n>
-constexpr Rows rows_of(const CommandEntry (&rows)[n]) {
-    return Rows{rows, n};
-}
 
-// The object's flags hide it already; the script checks them too, so a stray call plays nothing.
-// Only the first call decides: the scene's own flag may be set while it plays.
-bool may_start(const EventCommand& command, int16_t needs, int16_t gone);
 
 // A conversation heard once, after its member has joined.
-struct Talk {
+struct PartyTalk {
     int16_t needs, heard;
     Rows rows;
 };
-void talk_once(int16_t case_number, EventCommand& command, const Talk& talk);
+void talk_once(int16_t case_number, EventCommand& command, const PartyTalk& talk);
 
 // Plays the rows up to a Battle row, then starts that battle with the flag set: a scripted battle
 // always ends in a victory, and the field checks at once when it comes back.

@@ -11,11 +11,6 @@ constexpr int16_t world_map = 0;
 constexpr Faces hero{0, 1, 0}, win{0, 3, 0};
 constexpr int16_t duel_won = 505, win_withdrew = 506;
 
-// The object's flags hide it already; the script checks them too, so a stray call plays nothing.
-bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
-    if (command.step != 0) return true;
-    return (needs == 0 || flag_is_set(needs)) && (gone == 0 || !flag_is_set(gone));
-}
 
 // Beside the world-map entrance, never on it: the check on arrival must start the world map's
 // scenes (ゴッド's interlude after 506) without walking the party straight back in.

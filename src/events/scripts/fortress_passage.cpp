@@ -28,7 +28,7 @@ constexpr CommandEntry boulder_rows[] = {
 void boulder(int16_t case_number, EventCommand& command) {
     if (command.step == 0) {
         if (flag_is_set(passage_opened)) return;
-        place_party(world_state.map_number, world_state.previous_x, world_state.previous_y);
+        put_party_back();
     }
     play_in_order(command, case_number, boulder_rows);
 }

@@ -13,11 +13,6 @@ constexpr Faces hero{0, 1, 0}, win{0, 3, 0}, win_powered{0, 18, 0};
 constexpr int16_t win_withdrew = 506, rematch_won = 510, win_joined_here = 511, warrior_helmet = 69;
 constexpr int win_character = 2;
 
-// The object's flags hide it already; the script checks them too, so a stray call plays nothing.
-bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
-    if (command.step != 0) return true;
-    return (needs == 0 || flag_is_set(needs)) && (gone == 0 || !flag_is_set(gone));
-}
 
 // Beside the world-map entrance, never on it, so the check on arrival does not walk the party back in.
 struct Tile {
@@ -38,7 +33,7 @@ constexpr CommandEntry boulder_rows[] = {
 void boulder(int16_t case_number, EventCommand& command) {
     if (command.step == 0) {
         if (flag_is_set(win_joined_here)) return;
-        place_party(world_state.map_number, world_state.previous_x, world_state.previous_y);
+        put_party_back();
     }
     play_in_order(command, case_number, boulder_rows);
 }

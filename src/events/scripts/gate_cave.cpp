@@ -25,14 +25,14 @@ constexpr CommandEntry chest_remark_rows[] = {
     message(hero, "ナフタリス「こんな洞窟の奥に", "誰が置いたんだろう」"),
     message(hero, "ナフタリス「・・・まあいいか。", "洞窟の宝箱は", "見つけた人のものだよな！」"),
 };
-constexpr Talk chest_remark{0, 534, rows_of(chest_remark_rows)};
+constexpr PartyTalk chest_remark{0, 534, rows_of(chest_remark_rows)};
 
 constexpr CommandEntry guardian_remark_rows[] = {
     message(hero, "ナフタリス「・・・この先から", "すごい気配がする」"),
     message(hero, "ナフタリス「町の人が言ってた", "宝を守る魔物って", "こいつのことか・・・」"),
     message(hero, "ナフタリス「（ゴクリ）", "父さん、母さん、", "俺、がんばるよ！」"),
 };
-constexpr Talk guardian_remark{0, 535, rows_of(guardian_remark_rows)};
+constexpr PartyTalk guardian_remark{0, 535, rows_of(guardian_remark_rows)};
 
 }  // namespace
 

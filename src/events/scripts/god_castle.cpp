@@ -16,11 +16,6 @@ constexpr Faces hero{0, 1, 0}, melena{0, 2, 0}, win{0, 3, 0}, hermit{0, 4, 0}, w
 constexpr int16_t win_withdrew = 506, god_and_win_seen = 507, god_beaten = 560, ending_reached = 561,
                   float_ring = 61;
 
-// The object's flags hide it already; the script checks them too, so a stray call plays nothing.
-bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
-    if (command.step != 0) return true;
-    return (needs == 0 || flag_is_set(needs)) && (gone == 0 || !flag_is_set(gone));
-}
 
 // Plays the rows, then a warp; true on the call that warps, for the caller to add the scene's effects.
 template <int n>
@@ -137,24 +132,24 @@ constexpr CommandEntry hermit_second_rows[] = {
     message(no_faces, "男前仙人が", "親指を立てた気がした"),
 };
 
-struct Talk {
+struct PartyTalk {
     int16_t case_number;
     int16_t member_joined, heard;
     const CommandEntry* rows;
     int count;
 };
 template <int n>
-constexpr Talk talk(int16_t case_number, int16_t member_joined, int16_t heard, const CommandEntry (&rows)[n]) {
-    return Talk{case_number, member_joined, heard, rows, n};
+constexpr PartyTalk talk(int16_t case_number, int16_t member_joined, int16_t heard, const CommandEntry (&rows)[n]) {
+    return PartyTalk{case_number, member_joined, heard, rows, n};
 }
 constexpr int16_t melena_joined = 11, win_joined = 12, hermit_joined = 13;
-constexpr Talk talks[] = {
+constexpr PartyTalk talks[] = {
     talk(8, melena_joined, 546, melena_first_rows),   talk(9, win_joined, 547, win_first_rows),
     talk(10, hermit_joined, 548, hermit_first_rows),  talk(11, melena_joined, 549, melena_second_rows),
     talk(12, win_joined, 550, win_second_rows),       talk(13, hermit_joined, 551, hermit_second_rows),
 };
 
-void party_talk(const Talk& t, EventCommand& command) {
+void party_talk(const PartyTalk& t, EventCommand& command) {
     if (!may_start(command, t.member_joined, t.heard)) return;
     if (!play_in_order(command, t.case_number, t.rows, t.count)) set_flag(t.heard);
 }
@@ -217,7 +212,7 @@ int god_castle_events(int16_t case_number, EventCommand& command) {
         end_script(command);
         return 0;
     }
-    for (const Talk& t : talks)
+    for (const PartyTalk& t : talks)
         if (t.case_number == case_number) party_talk(t, command);
     switch (case_number) {
     case main_gate:

@@ -23,19 +23,7 @@ constexpr int16_t master_met = 512, training_done = 513, master_gone = 514, gate
 constexpr int hero_laser_slot = 2;  // the third skill slot
 constexpr int16_t strong_face_laser = 68, masters_face_laser = 37;
 
-struct Rows {
-    const CommandEntry* rows;
-    int count;
-};
-template <int n>
-constexpr Rows rows_of(const CommandEntry (&rows)[n]) {
-    return Rows{rows, n};
-}
 
-bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
-    if (command.step != 0) return true;
-    return (needs == 0 || flag_is_set(needs)) && (gone == 0 || !flag_is_set(gone));
-}
 
 // Plays the rows, then a warp to another spot of the house where the next scene takes over.
 void play_then_move(int16_t case_number, EventCommand& command, Rows scene, int16_t x, int16_t y, int16_t flag) {
@@ -158,12 +146,6 @@ constexpr CommandEntry missing_master_rows[] = {
 };
 
 // Townsfolk: the same words each time, or other words once the story has reached a flag.
-struct Talk {
-    int16_t case_number;
-    Rows words;
-    int16_t changed_by = 0;
-    Rows changed_words = {};
-};
 
 constexpr Talk summit_people[] = {
     {4, rows_of(disciple_rows), master_gone, rows_of(mourning_disciple_rows)},
@@ -172,22 +154,7 @@ constexpr Talk summit_people[] = {
     {7, rows_of(hidden_passage_rows)},
 };
 
-void talk(int16_t case_number, EventCommand& command) {
-    for (const Talk& person : summit_people) {
-        if (person.case_number != case_number) continue;
-        bool changed = person.changed_by != 0 && flag_is_set(person.changed_by);
-        const Rows& rows = changed ? person.changed_words : person.words;
-        play_in_order(command, case_number, rows.rows, rows.count);
-        return;
-    }
-}
 
-// No check on arrival in the home town: the party lands on the twin gate.
-void use_gate(int16_t case_number, EventCommand& command) {
-    if (!may_start(command, gate_item, 0)) return;
-    warp_to(command, case_number, home_town, home_gate_x, home_gate_y);
-    set_flag(gate_used);
-}
 
 }  // namespace
 
@@ -210,13 +177,13 @@ int hermit_house_events(int16_t case_number, EventCommand& command) {
     case 12:
         if (may_start(command, keepsake, 0)) play_in_order(command, case_number, grave_rows);
         break;
-    case 13: use_gate(case_number, command); break;
+    case 13: use_gate(case_number, command, home_gate_x, home_gate_y, gate_used); break;
     case 14: run_save_point(case_number, command); break;
     default:
         if (case_number < 0)
             end_script(command);
         else
-            talk(case_number, command);
+            talk(case_number, command, summit_people);
         break;
     }
     return 0;

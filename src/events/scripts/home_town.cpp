@@ -21,11 +21,6 @@ constexpr int16_t melena_joined = 11, gate_item = 51, sword_taken = 59, sword_aw
 constexpr int16_t attack_seen = 500, recovery_seen = 501, departure_seen = 502, spider_seen = 508,
                   passage_opened = 517;
 
-// Whether a scene may start by its object's flags (0: no such flag); the map hides the object too.
-bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
-    if (command.step != 0) return true;
-    return (needs == 0 || flag_is_set(needs)) && (gone == 0 || !flag_is_set(gone));
-}
 
 // Plays the rows, then a warp to another spot of this town where the next scene takes over.
 template <int n>

@@ -16,20 +16,7 @@ constexpr Faces hero{0, 1, 0}, melena{0, 2, 0};
 constexpr int16_t gate_item = 51, mirror = 52, trial_accepted = 503, gate_used = 518;
 constexpr int melena_character = 1;
 
-struct Rows {
-    const CommandEntry* rows;
-    int count;
-};
-template <int n>
-constexpr Rows rows_of(const CommandEntry (&rows)[n]) {
-    return Rows{rows, n};
-}
 
-// The object's flags hide it already; the script checks them too, so a stray call plays nothing.
-bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
-    if (command.step != 0) return true;
-    return (needs == 0 || flag_is_set(needs)) && (gone == 0 || !flag_is_set(gone));
-}
 
 // ---- メレナ's trial ----
 
@@ -102,12 +89,6 @@ constexpr CommandEntry gatekeeper_rows[] = {
 };
 
 // Townsfolk: the same words each time, or other words once the story has reached a flag.
-struct Talk {
-    int16_t case_number;
-    Rows words;
-    int16_t changed_by = 0;
-    Rows changed_words = {};
-};
 
 constexpr Talk townsfolk[] = {
     {4, rows_of(north_cave_rows), mirror, rows_of(mirror_praise_rows)},
@@ -120,23 +101,7 @@ constexpr Talk townsfolk[] = {
     {16, rows_of(speed_rows)},
 };
 
-void talk(int16_t case_number, EventCommand& command) {
-    for (const Talk& person : townsfolk) {
-        if (person.case_number != case_number) continue;
-        bool changed = person.changed_by != 0 && flag_is_set(person.changed_by);
-        const Rows& rows = changed ? person.changed_words : person.words;
-        play_in_order(command, case_number, rows.rows, rows.count);
-        return;
-    }
-}
 
-// The gate takes the party home and, once used, opens its twin there; no check on arrival,
-// or the twin would send the party straight back.
-void use_gate(int16_t case_number, EventCommand& command) {
-    if (!may_start(command, gate_item, 0)) return;
-    warp_to(command, case_number, home_town, home_gate_x, home_gate_y);
-    set_flag(gate_used);
-}
 
 }  // namespace
 
@@ -150,9 +115,9 @@ int magicians_town_events(int16_t case_number, EventCommand& command) {
         warp_to(command, case_number, world_map, town_entrance_x, town_entrance_y);
         break;
     case 6: trial(case_number, command); break;
-    case 12: use_gate(case_number, command); break;
+    case 12: use_gate(case_number, command, home_gate_x, home_gate_y, gate_used); break;
     case 13:
-        if (may_start(command, gate_item, 0)) talk(case_number, command);
+        if (may_start(command, gate_item, 0)) talk(case_number, command, townsfolk);
         break;
     case 14: run_inn(case_number, command, town_inn); break;
     case 15: run_save_point(case_number, command); break;
@@ -160,7 +125,7 @@ int magicians_town_events(int16_t case_number, EventCommand& command) {
         if (case_number < 0)
             end_script(command);
         else
-            talk(case_number, command);
+            talk(case_number, command, townsfolk);
         break;
     }
     return 0;

@@ -41,7 +41,7 @@ constexpr CommandEntry thanks_rows[] = {
     message(hero, "ナフタリス「ええっ！？」"),
     message(melena, "メレナ「奥の魔物は", "魔法を使うらしいわ。", "ＨＰには気をつけてね」"),
 };
-constexpr Talk thanks{melena_joined, 536, rows_of(thanks_rows)};
+constexpr PartyTalk thanks{melena_joined, 536, rows_of(thanks_rows)};
 
 }  // namespace
 

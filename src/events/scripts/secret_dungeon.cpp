@@ -78,7 +78,7 @@ const Guardian* guardian_of(int16_t case_number) {
 void seal(const Guardian& guardian, int16_t case_number, EventCommand& command) {
     if (command.step == 0) {
         if (flag_is_set(guardian.beaten)) return;
-        place_party(world_state.map_number, world_state.previous_x, world_state.previous_y);
+        put_party_back();
     }
     play_in_order(command, case_number, seal_rows);
 }

@@ -20,19 +20,7 @@ constexpr int16_t melena_joined = 11, gate_item = 51, harp = 53, tiger_ball = 54
 constexpr int16_t quest_given = 504, reward_given = 509, quest_talk_heard = 537, gate_used = 519;
 constexpr int16_t legendary_sword = 5;
 
-struct Rows {
-    const CommandEntry* rows;
-    int count;
-};
-template <int n>
-constexpr Rows rows_of(const CommandEntry (&rows)[n]) {
-    return Rows{rows, n};
-}
 
-bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
-    if (command.step != 0) return true;
-    return (needs == 0 || flag_is_set(needs)) && (gone == 0 || !flag_is_set(gone));
-}
 
 // ---- スレイヤ ----
 
@@ -151,27 +139,13 @@ constexpr CommandEntry training_rows[] = {
     message(no_faces, "農夫「強い敵にてこずったら、", "町の近くで戦って", "レベルを上げるのが一番だ」"),
 };
 
-struct Talk {
-    int16_t case_number;
-    Rows words;
-};
 
 constexpr Talk townsfolk[] = {
     {5, rows_of(swordsman_rows)}, {6, rows_of(undead_rows)},  {7, rows_of(sword_lore_rows)},
     {8, rows_of(shield_rows)},    {13, rows_of(training_rows)},
 };
 
-void talk(int16_t case_number, EventCommand& command) {
-    for (const Talk& person : townsfolk)
-        if (person.case_number == case_number) play_in_order(command, case_number, person.words.rows, person.words.count);
-}
 
-// No check on arrival in the home town: the party lands on the twin gate.
-void use_gate(int16_t case_number, EventCommand& command) {
-    if (!may_start(command, gate_item, 0)) return;
-    warp_to(command, case_number, home_town, home_gate_x, home_gate_y);
-    set_flag(gate_used);
-}
 
 }  // namespace
 
@@ -185,7 +159,7 @@ int slayer_town_events(int16_t case_number, EventCommand& command) {
         warp_to(command, case_number, world_map, town_entrance_x, town_entrance_y);
         break;
     case 4: talk_to_slayer(case_number, command); break;
-    case 9: use_gate(case_number, command); break;
+    case 9: use_gate(case_number, command, home_gate_x, home_gate_y, gate_used); break;
     case 10: run_inn(case_number, command, town_inn); break;
     case 11: run_shop(case_number, command, warrior_shield_shop); break;
     case 12: run_save_point(case_number, command); break;
@@ -194,7 +168,7 @@ int slayer_town_events(int16_t case_number, EventCommand& command) {
         if (case_number < 0)
             end_script(command);
         else
-            talk(case_number, command);
+            talk(case_number, command, townsfolk);
         break;
     }
     return 0;

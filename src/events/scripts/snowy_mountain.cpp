@@ -36,7 +36,7 @@ constexpr CommandEntry cold_rows[] = {
     message(melena, "メレナ「ふふっ、あったかい。", "さ、頂上まで行くわよ！」"),
     message(hero, "ナフタリス「へ・・・", "へっくしょん！」"),
 };
-constexpr Talk cold_talk{melena_joined, 539, rows_of(cold_rows)};
+constexpr PartyTalk cold_talk{melena_joined, 539, rows_of(cold_rows)};
 
 constexpr CommandEntry summit_rows[] = {
     message(win, "ウィン「・・・頂上は近いな」"),
@@ -46,7 +46,7 @@ constexpr CommandEntry summit_rows[] = {
     message(hero, "ナフタリス「はは・・・", "（会ってみれば", "わかるよね）」"),
     message(win, "ウィン「ジジイに鍛えられる", "貴様を見物するのが", "今から楽しみだ」"),
 };
-constexpr Talk summit_talk{win_joined, 540, rows_of(summit_rows)};
+constexpr PartyTalk summit_talk{win_joined, 540, rows_of(summit_rows)};
 
 }  // namespace
 

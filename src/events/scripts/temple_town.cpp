@@ -14,19 +14,7 @@ constexpr int16_t home_gate_x = 22, home_gate_y = 7;           // this town's tw
 
 constexpr int16_t gate_item = 51, heart_of_courage = 57, sword_taken = 59, sword_awakened = 60, gate_used = 522;
 
-struct Rows {
-    const CommandEntry* rows;
-    int count;
-};
-template <int n>
-constexpr Rows rows_of(const CommandEntry (&rows)[n]) {
-    return Rows{rows, n};
-}
 
-bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
-    if (command.step != 0) return true;
-    return (needs == 0 || flag_is_set(needs)) && (gone == 0 || !flag_is_set(gone));
-}
 
 // ---- the temple's elder: each part of his counsel waits for the one before it ----
 
@@ -88,10 +76,6 @@ constexpr CommandEntry perm_rows[] = {
     message(no_faces, "女の子「ゴッドってね、", "パーマをあててるんだって！", "おしゃれさんなのかな？」"),
 };
 
-struct Talk {
-    int16_t case_number;
-    Rows words;
-};
 
 constexpr Talk townsfolk[] = {
     {4, rows_of(prankster_rows)}, {5, rows_of(robe_rows)},   {6, rows_of(float_rows)},
@@ -99,17 +83,7 @@ constexpr Talk townsfolk[] = {
     {10, rows_of(rest_first_rows)}, {11, rows_of(cat_rows)},  {12, rows_of(perm_rows)},
 };
 
-void talk(int16_t case_number, EventCommand& command) {
-    for (const Talk& person : townsfolk)
-        if (person.case_number == case_number) play_in_order(command, case_number, person.words.rows, person.words.count);
-}
 
-// No check on arrival in the home town: the party lands on the twin gate.
-void use_gate(int16_t case_number, EventCommand& command) {
-    if (!may_start(command, gate_item, 0)) return;
-    warp_to(command, case_number, home_town, home_gate_x, home_gate_y);
-    set_flag(gate_used);
-}
 
 }  // namespace
 
@@ -126,7 +100,7 @@ int temple_town_events(int16_t case_number, EventCommand& command) {
         play_in_order(command, case_number, rows.rows, rows.count);
         break;
     }
-    case 13: use_gate(case_number, command); break;
+    case 13: use_gate(case_number, command, home_gate_x, home_gate_y, gate_used); break;
     case 14: run_inn(case_number, command, town_inn); break;
     case 15: run_shop(case_number, command, power_arm_shop); break;
     case 16: run_shop(case_number, command, warrior_armour_shop); break;
@@ -135,7 +109,7 @@ int temple_town_events(int16_t case_number, EventCommand& command) {
         if (case_number < 0)
             end_script(command);
         else
-            talk(case_number, command);
+            talk(case_number, command, townsfolk);
         break;
     }
     return 0;

@@ -97,7 +97,7 @@ constexpr CommandEntry melena_rows[] = {
     message(hero, "ナフタリス「・・・半分は", "本気なんだね」"),
     message(melena, "メレナ「この奥の広間に", "タイガーボールが", "山ほどあるらしいわよ」"),
 };
-constexpr Talk melena_talk{melena_joined, 541, rows_of(melena_rows)};
+constexpr PartyTalk melena_talk{melena_joined, 541, rows_of(melena_rows)};
 
 constexpr CommandEntry win_rows[] = {
     message(win, "ウィン「フン、宝物庫か。", "ガラクタばかりだな」"),
@@ -107,7 +107,7 @@ constexpr CommandEntry win_rows[] = {
     message(hero, "ナフタリス「何かって？」"),
     message(win, "ウィン「知るか！", "ただの勘だ」"),
 };
-constexpr Talk win_talk{win_joined, 542, rows_of(win_rows)};
+constexpr PartyTalk win_talk{win_joined, 542, rows_of(win_rows)};
 
 }  // namespace
 

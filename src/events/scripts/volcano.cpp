@@ -37,7 +37,7 @@ constexpr CommandEntry melena_rows[] = {
     message(melena, "メレナ「あたしの手が", "冷たくなるからに", "決まってるでしょ」"),
     message(no_faces, "ナフタリスの頭の上で", "氷がどんどん溶けていく・・・"),
 };
-constexpr Talk melena_talk{melena_joined, 543, rows_of(melena_rows)};
+constexpr PartyTalk melena_talk{melena_joined, 543, rows_of(melena_rows)};
 
 constexpr CommandEntry win_rows[] = {
     message(win, "ウィン「フン、この程度の暑さ、", "どうということはない」"),
@@ -46,7 +46,7 @@ constexpr CommandEntry win_rows[] = {
     message(win, "ウィン「頂上の炎の精とやらは", "相当な強さだと聞く。", "俺の獲物だ、手を出すなよ」"),
     message(hero, "ナフタリス「いや、", "みんなで戦おうよ！」"),
 };
-constexpr Talk win_talk{win_joined, 544, rows_of(win_rows)};
+constexpr PartyTalk win_talk{win_joined, 544, rows_of(win_rows)};
 
 constexpr CommandEntry hermit_rows[] = {
     message(hero, "ナフタリス「師匠、", "暑くないですか？」"),
@@ -56,7 +56,7 @@ constexpr CommandEntry hermit_rows[] = {
     message(hero, "ナフタリス「師匠に教わった力で", "頂上の敵も", "きっと倒してみせます！」"),
     message(hermit, "男前仙人「・・・・・・」"),
 };
-constexpr Talk hermit_talk{hermit_joined, 545, rows_of(hermit_rows)};
+constexpr PartyTalk hermit_talk{hermit_joined, 545, rows_of(hermit_rows)};
 
 // ---- the treasure hunters ----
 

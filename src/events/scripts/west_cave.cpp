@@ -33,7 +33,7 @@ constexpr CommandEntry zombie_rows[] = {
     message(hero, "ナフタリス「あ、そっか」"),
     message(melena, "メレナ「まったくもう・・・", "ほら、さっさと行くわよ！", "ハープは一番奥のはずよ」"),
 };
-constexpr Talk zombie_talk{melena_joined, 538, rows_of(zombie_rows)};
+constexpr PartyTalk zombie_talk{melena_joined, 538, rows_of(zombie_rows)};
 
 }  // namespace
 

@@ -50,22 +50,9 @@ bool is_entrance(int16_t case_number) { return (case_number >= 0 && case_number 
 
 // ---- the scenes ----
 
-struct Rows {
-    const CommandEntry* rows;
-    int count;
-};
-template <int n>
-constexpr Rows rows_of(const CommandEntry (&rows)[n]) {
-    return Rows{rows, n};
-}
 
 constexpr Faces hero{0, 1, 0}, melena{0, 2, 0}, win{0, 3, 0}, hermit{0, 4, 0};
 
-// The object's own flags hide it already; the script checks them too, so a stray call plays nothing.
-bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
-    if (command.step != 0) return true;
-    return (needs == 0 || flag_is_set(needs)) && !flag_is_set(gone);
-}
 
 // While ウィン licks his wounds, the story looks in on ゴッド's castle.
 constexpr int16_t win_withdrew = 506, god_and_win_seen = 507;
