@@ -12,8 +12,6 @@ constexpr int16_t world_map = 0;
 constexpr Faces hero{0, 1, 0}, melena{0, 2, 0}, win{0, 3, 0}, hermit{0, 4, 0};
 constexpr int16_t melena_joined = 11, win_joined = 12, hermit_joined = 13;
 
-
-
 // A conversation heard once, after its member has joined.
 struct PartyTalk {
     int16_t needs, heard;
