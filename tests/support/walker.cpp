@@ -26,17 +26,21 @@ std::string keys_for(Step step) {
     return keys;
 }
 
-}  // namespace
-
-bool walk_to(DriverProcess& game, int x, int y, int walk_limit) {
+// One try along a path from where the leader stands; false when no path exists.
+bool walk_path(DriverProcess& game, int x, int y, int walk_limit) {
     json map = json::parse(game.send("map"));
     json state = game.state();
     int sx = state["trail"][0][0], sy = state["trail"][0][1];
     const json& header = map["header"];
     bool bounded = header["map_kind"] != 1;
+    std::set<int> flags;
+    for (const json& flag : state["flags"]) flags.insert(int(flag));
     std::set<std::pair<int, int>> avoid;
-    for (const json& object : map["objects"])
-        if (object["trigger"] != 2) avoid.insert({int(object["x"]), int(object["y"])});
+    for (const json& object : map["objects"]) {
+        bool shown = object["show_flag"] == 0 || flags.count(int(object["show_flag"]));
+        // Only touch objects fire under a walking party; people are passed with the keys held.
+        if (object["trigger"] == 3 && shown) avoid.insert({int(object["x"]), int(object["y"])});
+    }
     auto inside = [&](int tx, int ty) {
         return !bounded || (int(header["min_x"]) < tx && tx < int(header["max_x"]) && int(header["min_y"]) < ty &&
                             ty < int(header["max_y"]));
@@ -77,6 +81,23 @@ bool walk_to(DriverProcess& game, int x, int y, int walk_limit) {
     game.send("hold");
     game.send("run 1");
     return true;
+}
+
+}  // namespace
+
+bool walk_to(DriverProcess& game, int x, int y, int walk_limit) {
+    // A random battle or a scene on the way stops the walk; see it through and go on from there.
+    int map = game.state()["map"];
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (!walk_path(game, x, y, walk_limit)) return false;
+        json state = game.state();
+        bool arrived = state["trail"][0][0] == x && state["trail"][0][1] == y;
+        if (arrived || state["map"] != map || state["event"]["silent"] == 1) return true;  // there, or through its door
+        if (!settle(game, 4000)) return false;
+        state = game.state();
+        if (state["trail"][0][0] == x && state["trail"][0][1] == y) return true;
+    }
+    return false;
 }
 
 bool settle(DriverProcess& game, int frames) {

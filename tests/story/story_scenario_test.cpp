@@ -1,0 +1,240 @@
+// The story's chains played through the driver: each chain set up by its flags, walked onto, and
+// followed by the flags, joins, items, warps and battles it must cause.
+#include "support/walker.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using nlohmann::json;
+
+bool has_flag(const json& state, int flag) {
+    for (const json& f : state["flags"])
+        if (f == flag) return true;
+    return false;
+}
+
+// Presses decide through messages, answers questions with yes and fights battles until the party walks again.
+void play_through(DriverProcess& game, int taps = 3000) {
+    for (int i = 0; i < taps; ++i) {
+        json state = game.state();
+        if (state["scene"] == "Field" && state["field_mode"] == "Walk") return;
+        game.send("hold decide");
+        game.send("run 1");
+        game.send("hold");
+        game.send("run 1");
+    }
+    json state = game.state();
+    FAIL() << "the story never let go: " << state["scene"] << " " << state["field_mode"] << " " << state["event"] << " "
+           << state["battle"]["state"] << " " << state["battle"]["party"] << " " << state["battle"]["enemies"];
+}
+
+// A game that walks, with the flags of the story so far and a party of level-fifty veterans.
+void veteran_game(DriverProcess& game, const std::filesystem::path& folder, std::initializer_list<int> flags,
+                  std::initializer_list<int> members) {
+    game.send("run 2");
+    for (int member : members) game.send("join " + std::to_string(member));
+    for (int flag : flags) game.send("flag " + std::to_string(flag));  // saved with the game, so they hold from its first frame
+    game.send("save 1 0");
+    std::fstream save(folder / "SAVE000001" / "000", std::ios::in | std::ios::out | std::ios::binary);
+    for (int c = 0; c < 4; ++c) {
+        int16_t level = 49, hp = 9999;  // battles lower it to the level's maximum
+        int32_t experience = 10000000;
+        save.seekp(92 * c + 10);
+        save.write(reinterpret_cast<const char*>(&level), 2);
+        save.write(reinterpret_cast<const char*>(&hp), 2);
+        save.seekp(92 * c + 88);
+        save.write(reinterpret_cast<const char*>(&experience), 4);
+    }
+    save.close();
+    game.send("hold down");  // continue, and load slot 0
+    game.send("run 1");
+    game.send("hold");
+    game.send("run 1");
+    for (int i = 0; i < 2; ++i) {
+        game.send("hold decide");
+        game.send("run 1");
+        game.send("hold");
+        game.send("run 1");
+    }
+    game.send("run 42");
+}
+
+void visit(DriverProcess& game, int map, int x, int y) {
+    game.send("warp " + std::to_string(map) + " " + std::to_string(x) + " " + std::to_string(y));
+    game.send("run 2");
+    play_through(game);
+}
+
+TEST(Story, TheOpeningPlaysItsThreeScenesFromANewGame) {
+    DriverProcess game(fresh_folder("story_opening"));
+    game.send("run 2");
+    game.send("hold decide");
+    game.send("run 1");
+    game.send("hold");
+    game.send("run 42");
+    play_through(game);
+    json state = game.state();
+    for (int flag : {500, 501, 502}) EXPECT_TRUE(has_flag(state, flag)) << flag;
+    EXPECT_EQ(state["map"], 1);
+    EXPECT_EQ(state["trail"][0], json::parse("[14,16,0,0]"));
+}
+
+TEST(Story, TheGateCavesGuardianGivesTheDoorAndTheGatesOpen) {
+    std::filesystem::path folder = fresh_folder("story_gate");
+    DriverProcess game(folder);
+    veteran_game(game, folder, {500, 501, 502, 534, 535}, {});  // the remarks on the way already made
+    visit(game, 7, 13, 23);
+    ASSERT_TRUE(walk_to(game, 19, 7));
+    play_through(game);
+    EXPECT_TRUE(has_flag(game.state(), 51));
+    visit(game, 2, 7, 29);
+    ASSERT_TRUE(walk_to(game, 5, 3));
+    game.send("run 40");  // the warp, and no key after it: a check there would take the twin gate back
+    json state = game.state();
+    EXPECT_TRUE(has_flag(state, 518));
+    EXPECT_EQ(state["map"], 1);
+    EXPECT_EQ(state["trail"][0], json::parse("[21,7,0,0]"));
+}
+
+TEST(Story, MelenaJoinsAndThePoisonSpiderOpensThePassage) {
+    std::filesystem::path folder = fresh_folder("story_melena");
+    DriverProcess game(folder);
+    veteran_game(game, folder, {500, 501, 502}, {});
+    visit(game, 2, 7, 29);
+    ASSERT_TRUE(walk_to(game, 4, 9));
+    play_through(game);
+    json state = game.state();
+    EXPECT_TRUE(has_flag(state, 503));
+    EXPECT_TRUE(has_flag(state, 11));
+    EXPECT_EQ(state["party"][1], 1);
+    visit(game, 1, 14, 17);
+    ASSERT_TRUE(walk_to(game, 14, 15));
+    play_through(game);
+    state = game.state();
+    EXPECT_TRUE(has_flag(state, 508));
+    EXPECT_TRUE(has_flag(state, 517));
+}
+
+TEST(Story, SlayersQuestPaysATigerBallAndTheVolcanosHeartFreesTheSword) {
+    std::filesystem::path folder = fresh_folder("story_slayer");
+    DriverProcess game(folder);
+    veteran_game(game, folder, {500, 501, 502, 503, 11, 543, 544, 545}, {1});
+    visit(game, 3, 9, 18);
+    json map = json::parse(game.send("map"));
+    int sx = 0, sy = 0;
+    for (const json& object : map["objects"])
+        if (object["index"] == 4) sx = object["x"], sy = object["y"];
+    ASSERT_TRUE(walk_to(game, sx, sy));
+    play_through(game);
+    EXPECT_TRUE(has_flag(game.state(), 504));
+    game.send("flag 53");
+    game.send("hold decide");
+    game.send("run 1");
+    game.send("hold");
+    play_through(game);
+    json state = game.state();
+    EXPECT_TRUE(has_flag(state, 54));
+    EXPECT_TRUE(has_flag(state, 509));
+    visit(game, 12, 14, 59);
+    map = json::parse(game.send("map"));
+    int gx = 0, gy = 0;
+    for (const json& object : map["objects"])
+        if (object["index"] == 1) gx = object["x"], gy = object["y"];
+    ASSERT_TRUE(walk_to(game, gx, gy));
+    play_through(game);
+    EXPECT_TRUE(has_flag(game.state(), 57));
+    game.send("flag 537");  // メレナ's word at スレイヤ's door was heard on the first visit
+    visit(game, 3, 9, 18);
+    ASSERT_TRUE(walk_to(game, sx, sy));
+    play_through(game);
+    state = game.state();
+    EXPECT_TRUE(has_flag(state, 59));
+    EXPECT_EQ(state["roster"][0]["weapon"], 5);
+    visit(game, 1, 14, 17);
+    ASSERT_TRUE(walk_to(game, 14, 14));
+    play_through(game);
+    state = game.state();
+    EXPECT_TRUE(has_flag(state, 60));
+    EXPECT_EQ(state["roster"][0]["weapon"], 6);
+    EXPECT_EQ(state["roster"][1]["weapon"], 8);
+}
+
+TEST(Story, BothDuelsWithWinAndHisJoining) {
+    std::filesystem::path folder = fresh_folder("story_win");
+    DriverProcess game(folder);
+    veteran_game(game, folder, {500, 501, 502, 503, 11, 517}, {1});
+    visit(game, 14, 3, 6);
+    ASSERT_TRUE(walk_to(game, 15, 6));
+    play_through(game);
+    json state = game.state();
+    EXPECT_TRUE(has_flag(state, 505));
+    EXPECT_TRUE(has_flag(state, 506));
+    visit(game, 16, 3, 8);
+    json map = json::parse(game.send("map"));
+    int wx = 0, wy = 0;
+    for (const json& object : map["objects"])
+        if (object["sprite"] == 3) wx = object["x"], wy = object["y"];
+    ASSERT_TRUE(walk_to(game, wx, wy));
+    play_through(game);
+    state = game.state();
+    EXPECT_TRUE(has_flag(state, 510));
+    EXPECT_TRUE(has_flag(state, 511));
+    EXPECT_TRUE(has_flag(state, 12));
+    EXPECT_EQ(state["party"][2], 2);
+}
+
+TEST(Story, GodsThroneStartsTheLastFight) {
+    std::filesystem::path folder = fresh_folder("story_god");
+    DriverProcess game(folder);
+    veteran_game(game, folder, {500, 501, 502, 503, 11, 505, 506, 507, 510, 511, 12, 546, 547, 548, 549, 550, 551, 61}, {1, 2});
+    visit(game, 13, 7, 48);
+    ASSERT_TRUE(walk_to(game, 11, 4));
+    for (int i = 0; i < 200 && game.state()["scene"] != "Battle"; ++i) {
+        game.send("hold decide");
+        game.send("run 1");
+        game.send("hold");
+        game.send("run 1");
+    }
+    json state = game.state();
+    EXPECT_EQ(state["scene"], "Battle");
+    EXPECT_EQ(state["battle"]["scripted"], 1);
+    EXPECT_EQ(state["battle"]["enemies"][2]["max_hp"], 15000);
+    EXPECT_EQ(state["music"]["track"], "Sound\\Battle03.mid");
+    EXPECT_TRUE(has_flag(state, 560));  // set before the fight, so the last words follow a victory
+}
+
+TEST(Story, AfterGodTheHeroGoesHomeAloneAndTheEndReturnsToTheTitle) {
+    std::filesystem::path folder = fresh_folder("story_ending");
+    DriverProcess game(folder);
+    veteran_game(game, folder, {500, 501, 502, 503, 11, 505, 506, 507, 510, 511, 12, 61, 560}, {1, 2});
+    visit(game, 13, 11, 5);  // the check on arrival plays his last words
+    for (int i = 0; i < 40 && game.state()["map"] != 18; ++i) play_through(game);
+    json state = game.state();
+    EXPECT_TRUE(has_flag(state, 561));
+    EXPECT_EQ(state["map"], 18);
+    EXPECT_EQ(state["party"], json::parse("[0,-1,-1,-1,-1,-1,-1,-1]"));
+    json map = json::parse(game.send("map"));
+    int ex = 0, ey = 0;
+    for (const json& object : map["objects"]) {  // down the stairway, past every epilogue this party allows
+        if (object["index"] == 6) ex = object["x"], ey = object["y"];
+        if (object["index"] > 5 || (object["show_flag"] != 0 && !has_flag(state, object["show_flag"]))) continue;
+        ASSERT_TRUE(walk_to(game, object["x"], object["y"]));
+        play_through(game);
+    }
+    ASSERT_TRUE(walk_to(game, ex, ey));
+    for (int i = 0; i < 400 && game.state()["scene"] != "Title"; ++i) {
+        game.send("hold decide");
+        game.send("run 1");
+        game.send("hold");
+        game.send("run 1");
+    }
+    state = game.state();
+    EXPECT_EQ(state["scene"], "Title");
+    EXPECT_EQ(state["gold"], 20);
+    EXPECT_EQ(state["flags"], json::array());
+}
+
+}  // namespace
