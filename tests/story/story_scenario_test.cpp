@@ -186,6 +186,40 @@ TEST(Story, BothDuelsWithWinAndHisJoining) {
     EXPECT_EQ(state["party"][2], 2);
 }
 
+TEST(Story, TheSouthernFortressFallsAndTheKingGivesTheRobeOfLight) {
+    std::filesystem::path folder = fresh_folder("story_south");
+    DriverProcess game(folder);
+    veteran_game(game, folder, {500, 501, 502, 503, 11, 505, 506, 507, 510, 511, 12}, {1, 2});
+    visit(game, 17, 7, 3);
+    ASSERT_TRUE(walk_to(game, 20, 11));
+    play_through(game);
+    EXPECT_TRUE(has_flag(game.state(), 515));
+    visit(game, 4, 11, 42);
+    ASSERT_TRUE(walk_to(game, 12, 5));
+    play_through(game);
+    EXPECT_TRUE(has_flag(game.state(), 56));
+}
+
+TEST(Story, TheHermitTrainsTheHeroDiesAndTheTigerBallsWorkTheirMiracle) {
+    std::filesystem::path folder = fresh_folder("story_hermit");
+    DriverProcess game(folder);
+    veteran_game(game, folder, {500, 501, 502, 503, 11, 54, 541, 542}, {1});  // the talks on the way already heard
+    visit(game, 5, 8, 21);
+    ASSERT_TRUE(walk_to(game, 7, 16));
+    for (int i = 0; i < 6 && !has_flag(game.state(), 514); ++i) play_through(game);  // the training and his death follow
+    json state = game.state();
+    for (int flag : {512, 513, 514}) EXPECT_TRUE(has_flag(state, flag)) << flag;
+    ASSERT_TRUE(walk_to(game, 8, 7));
+    play_through(game);
+    EXPECT_TRUE(has_flag(game.state(), 55));
+    visit(game, 11, 18, 13);
+    ASSERT_TRUE(walk_to(game, 8, 7));
+    play_through(game);
+    state = game.state();
+    for (int flag : {516, 13, 58}) EXPECT_TRUE(has_flag(state, flag)) << flag;
+    EXPECT_EQ(state["party"][2], 3);
+}
+
 TEST(Story, GodsThroneStartsTheLastFight) {
     std::filesystem::path folder = fresh_folder("story_god");
     DriverProcess game(folder);
