@@ -60,3 +60,17 @@ void use_gate(int16_t case_number, EventCommand& command, int16_t twin_x, int16_
     warp_to(command, case_number, home_town, twin_x, twin_y);
     set_flag(used_flag);
 }
+
+void block_until(int16_t case_number, EventCommand& command, int16_t opened_flag, Rows words) {
+    if (command.step == 0) {
+        if (flag_is_set(opened_flag)) return;
+        put_party_back();
+    }
+    play_in_order(command, case_number, words);
+}
+
+void leave_beside_entrance(int16_t case_number, EventCommand& command, Tile beside) {
+    constexpr int16_t world_map = 0;
+    warp_to(command, case_number, world_map, beside.x, beside.y);
+    world_state.check_pending = 1;
+}

@@ -114,3 +114,14 @@ void use_gate(int16_t case_number, EventCommand& command, int16_t twin_x, int16_
 
 // Puts the party back on the tile it came from, on the same map (forbidden rooms, boulders): no warp.
 void put_party_back();
+
+// A boulder in the only way: until the flag opens it, the party bounces back with a word.
+void block_until(int16_t case_number, EventCommand& command, int16_t opened_flag, Rows words);
+
+struct Tile {
+    int16_t x, y;
+};
+
+// Leaves for the world map beside a fortress's entrance, never on it, and checks on arrival,
+// so the scene the fortress set up plays without the entrance walking the party back in.
+void leave_beside_entrance(int16_t case_number, EventCommand& command, Tile beside);

@@ -7,22 +7,14 @@
 
 namespace {
 
-constexpr int16_t world_map = 0;
 constexpr Faces hero{0, 1, 0}, win{0, 3, 0};
 constexpr int16_t duel_won = 505, win_withdrew = 506;
 
 
 // Beside the world-map entrance, never on it: the check on arrival must start the world map's
 // scenes (ゴッド's interlude after 506) without walking the party straight back in.
-struct Tile {
-    int16_t x, y;
-};
 constexpr Tile exits[] = {{31, 36}, {33, 36}};  // object 0 west, object 1 east
 
-void leave(int16_t case_number, EventCommand& command) {
-    warp_to(command, case_number, world_map, exits[case_number].x, exits[case_number].y);
-    world_state.check_pending = 1;
-}
 
 constexpr CommandEntry duel_rows[] = {
     message(win, "ウィン「来たか・・・！」"),
@@ -64,7 +56,7 @@ void withdrawal(int16_t case_number, EventCommand& command) {
 int fortress_gate_events(int16_t case_number, EventCommand& command) {
     switch (case_number) {
     case 0:
-    case 1: leave(case_number, command); break;
+    case 1: leave_beside_entrance(case_number, command, exits[case_number]); break;
     case 2: duel(case_number, command); break;
     case 3: withdrawal(case_number, command); break;
     default:

@@ -6,32 +6,16 @@
 
 namespace {
 
-constexpr int16_t world_map = 0;
 constexpr int16_t passage_opened = 517;  // set at home, by メレナ's visit or the sword
 
 // Beside the world-map entrance, never on it, so the check on arrival does not walk the party back in.
-struct Tile {
-    int16_t x, y;
-};
 constexpr Tile exits[] = {{22, 36}, {24, 36}};  // object 0 west, object 1 east
 
-void leave(int16_t case_number, EventCommand& command) {
-    warp_to(command, case_number, world_map, exits[case_number].x, exits[case_number].y);
-    world_state.check_pending = 1;
-}
 
 constexpr CommandEntry boulder_rows[] = {
     message(no_faces, "ここは通れない", "大きな岩が道をふさいでいる"),
 };
 
-// The party bounces off the boulder back onto the tile it came from.
-void boulder(int16_t case_number, EventCommand& command) {
-    if (command.step == 0) {
-        if (flag_is_set(passage_opened)) return;
-        put_party_back();
-    }
-    play_in_order(command, case_number, boulder_rows);
-}
 
 constexpr CommandEntry stuck_rows[] = {
     message(no_faces, "男「この先へ行きたいんだが", "でっかい岩が", "道をふさいでいるんだ」"),
@@ -55,8 +39,8 @@ void stuck_man(int16_t case_number, EventCommand& command) {
 int fortress_passage_events(int16_t case_number, EventCommand& command) {
     switch (case_number) {
     case 0:
-    case 1: leave(case_number, command); break;
-    case 2: boulder(case_number, command); break;
+    case 1: leave_beside_entrance(case_number, command, exits[case_number]); break;
+    case 2: block_until(case_number, command, passage_opened, rows_of(boulder_rows)); break;
     case 3: stuck_man(case_number, command); break;
     default:
         if (case_number < 0) end_script(command);

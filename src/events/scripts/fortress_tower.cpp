@@ -8,35 +8,19 @@
 
 namespace {
 
-constexpr int16_t world_map = 0;
 constexpr Faces hero{0, 1, 0}, win{0, 3, 0}, win_powered{0, 18, 0};
 constexpr int16_t win_withdrew = 506, rematch_won = 510, win_joined_here = 511, warrior_helmet = 69;
 constexpr int win_character = 2;
 
 
 // Beside the world-map entrance, never on it, so the check on arrival does not walk the party back in.
-struct Tile {
-    int16_t x, y;
-};
 constexpr Tile exits[] = {{30, 12}, {32, 12}};  // object 0 west, object 1 east
 
-void leave(int16_t case_number, EventCommand& command) {
-    warp_to(command, case_number, world_map, exits[case_number].x, exits[case_number].y);
-    world_state.check_pending = 1;
-}
 
 constexpr CommandEntry boulder_rows[] = {
     message(no_faces, "ここは通れない", "大きな岩が道をふさいでいる"),
 };
 
-// The party bounces off the boulder back onto the tile it came from.
-void boulder(int16_t case_number, EventCommand& command) {
-    if (command.step == 0) {
-        if (flag_is_set(win_joined_here)) return;
-        put_party_back();
-    }
-    play_in_order(command, case_number, boulder_rows);
-}
 
 // ---- ウィン, with ゴッド's power in him ----
 
@@ -131,8 +115,8 @@ void helmet(int16_t case_number, EventCommand& command) {
 int fortress_tower_events(int16_t case_number, EventCommand& command) {
     switch (case_number) {
     case 0:
-    case 1: leave(case_number, command); break;
-    case 2: boulder(case_number, command); break;
+    case 1: leave_beside_entrance(case_number, command, exits[case_number]); break;
+    case 2: block_until(case_number, command, win_joined_here, rows_of(boulder_rows)); break;
     case 3: rematch(case_number, command); break;
     case 4: joining(case_number, command); break;
     case 5:

@@ -10,20 +10,12 @@
 
 namespace {
 
-constexpr int16_t world_map = 0;
 constexpr int16_t monster_beaten = 515;
 
 // A row above or below the world-map entrance, never on it, so the check on arrival does not walk
 // the party back in.
-struct Tile {
-    int16_t x, y;
-};
 constexpr Tile exits[] = {{47, 25}, {47, 27}};  // object 0 north, object 1 south
 
-void leave(int16_t case_number, EventCommand& command) {
-    warp_to(command, case_number, world_map, exits[case_number].x, exits[case_number].y);
-    world_state.check_pending = 1;
-}
 
 void fight(int16_t case_number, EventCommand& command, CommandEntry row) {
     play_row(command, case_number, row);
@@ -172,7 +164,7 @@ void keeper(int16_t case_number, EventCommand& command) {
 int southern_fortress_events(int16_t case_number, EventCommand& command) {
     switch (case_number) {
     case 0:
-    case 1: leave(case_number, command); break;
+    case 1: leave_beside_entrance(case_number, command, exits[case_number]); break;
     case 2: monster(case_number, command); break;
     case 3:
     case 4:
