@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 using Handler = int (*)(int16_t, EventCommand&);

@@ -15,8 +15,6 @@ constexpr int16_t below_throne_x = 4, below_throne_y = 14;
 
 constexpr int16_t gate_item = 51, robe_of_light = 56, fortress_cleared = 515, gate_used = 520;
 
-
-
 // ---- the king ----
 
 constexpr CommandEntry plea_rows[] = {
@@ -123,9 +121,7 @@ constexpr Talk townsfolk[] = {
     {23, rows_of(temple_rows)},
 };
 
-
 // ---- ways out ----
-
 
 // Down behind the throne; the check on arrival lets the dungeon's warning play.
 void take_secret_way(int16_t case_number, EventCommand& command) {

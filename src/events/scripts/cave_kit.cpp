@@ -6,7 +6,6 @@
 
 namespace cave_kit {
 
-
 void talk_once(int16_t case_number, EventCommand& command, const PartyTalk& talk) {
     if (!may_start(command, talk.needs, talk.heard)) return;
     if (!play_in_order(command, case_number, talk.rows.rows, talk.rows.count)) set_flag(talk.heard);

@@ -10,11 +10,9 @@ namespace {
 constexpr Faces hero{0, 1, 0}, win{0, 3, 0};
 constexpr int16_t duel_won = 505, win_withdrew = 506;
 
-
 // Beside the world-map entrance, never on it: the check on arrival must start the world map's
 // scenes (ゴッド's interlude after 506) without walking the party straight back in.
 constexpr Tile exits[] = {{31, 36}, {33, 36}};  // object 0 west, object 1 east
-
 
 constexpr CommandEntry duel_rows[] = {
     message(win, "ウィン「来たか・・・！」"),

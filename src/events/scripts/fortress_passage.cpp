@@ -11,11 +11,9 @@ constexpr int16_t passage_opened = 517;  // set at home, by メレナ's visit or
 // Beside the world-map entrance, never on it, so the check on arrival does not walk the party back in.
 constexpr Tile exits[] = {{22, 36}, {24, 36}};  // object 0 west, object 1 east
 
-
 constexpr CommandEntry boulder_rows[] = {
     message(no_faces, "ここは通れない", "大きな岩が道をふさいでいる"),
 };
-
 
 constexpr CommandEntry stuck_rows[] = {
     message(no_faces, "男「この先へ行きたいんだが", "でっかい岩が", "道をふさいでいるんだ」"),

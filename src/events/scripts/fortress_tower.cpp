@@ -12,15 +12,12 @@ constexpr Faces hero{0, 1, 0}, win{0, 3, 0}, win_powered{0, 18, 0};
 constexpr int16_t win_withdrew = 506, rematch_won = 510, win_joined_here = 511, warrior_helmet = 69;
 constexpr int win_character = 2;
 
-
 // Beside the world-map entrance, never on it, so the check on arrival does not walk the party back in.
 constexpr Tile exits[] = {{30, 12}, {32, 12}};  // object 0 west, object 1 east
-
 
 constexpr CommandEntry boulder_rows[] = {
     message(no_faces, "ここは通れない", "大きな岩が道をふさいでいる"),
 };
-
 
 // ---- ウィン, with ゴッド's power in him ----
 

@@ -16,7 +16,6 @@ constexpr Faces hero{0, 1, 0}, melena{0, 2, 0}, win{0, 3, 0}, hermit{0, 4, 0}, w
 constexpr int16_t win_withdrew = 506, god_and_win_seen = 507, god_beaten = 560, ending_reached = 561,
                   float_ring = 61;
 
-
 // Plays the rows, then a warp; true on the call that warps, for the caller to add the scene's effects.
 template <int n>
 bool play_then_warp(int16_t case_number, EventCommand& command, const CommandEntry (&rows)[n], int16_t map, int16_t x,

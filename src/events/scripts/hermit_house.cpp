@@ -23,8 +23,6 @@ constexpr int16_t master_met = 512, training_done = 513, master_gone = 514, gate
 constexpr int hero_laser_slot = 2;  // the third skill slot
 constexpr int16_t strong_face_laser = 68, masters_face_laser = 37;
 
-
-
 // Plays the rows, then a warp to another spot of the house where the next scene takes over.
 void play_then_move(int16_t case_number, EventCommand& command, Rows scene, int16_t x, int16_t y, int16_t flag) {
     if (command.step < scene.count) {
@@ -153,8 +151,6 @@ constexpr Talk summit_people[] = {
     {6, rows_of(pose_rows), master_gone, rows_of(missing_master_rows)},
     {7, rows_of(hidden_passage_rows)},
 };
-
-
 
 }  // namespace
 

@@ -21,7 +21,6 @@ constexpr int16_t melena_joined = 11, gate_item = 51, sword_taken = 59, sword_aw
 constexpr int16_t attack_seen = 500, recovery_seen = 501, departure_seen = 502, spider_seen = 508,
                   passage_opened = 517;
 
-
 // Plays the rows, then a warp to another spot of this town where the next scene takes over.
 template <int n>
 void play_then_move(int16_t case_number, EventCommand& command, const CommandEntry (&rows)[n], int16_t x, int16_t y,

@@ -16,8 +16,6 @@ constexpr Faces hero{0, 1, 0}, melena{0, 2, 0};
 constexpr int16_t gate_item = 51, mirror = 52, trial_accepted = 503, gate_used = 518;
 constexpr int melena_character = 1;
 
-
-
 // ---- メレナ's trial ----
 
 constexpr CommandEntry trial_rows[] = {
@@ -100,8 +98,6 @@ constexpr Talk townsfolk[] = {
     {13, rows_of(gatekeeper_rows)},
     {16, rows_of(speed_rows)},
 };
-
-
 
 }  // namespace
 

@@ -20,8 +20,6 @@ constexpr int16_t melena_joined = 11, gate_item = 51, harp = 53, tiger_ball = 54
 constexpr int16_t quest_given = 504, reward_given = 509, quest_talk_heard = 537, gate_used = 519;
 constexpr int16_t legendary_sword = 5;
 
-
-
 // ---- スレイヤ ----
 
 constexpr CommandEntry first_meeting_rows[] = {
@@ -139,13 +137,10 @@ constexpr CommandEntry training_rows[] = {
     message(no_faces, "農夫「強い敵にてこずったら、", "町の近くで戦って", "レベルを上げるのが一番だ」"),
 };
 
-
 constexpr Talk townsfolk[] = {
     {5, rows_of(swordsman_rows)}, {6, rows_of(undead_rows)},  {7, rows_of(sword_lore_rows)},
     {8, rows_of(shield_rows)},    {13, rows_of(training_rows)},
 };
-
-
 
 }  // namespace
 

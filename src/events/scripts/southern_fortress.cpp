@@ -16,7 +16,6 @@ constexpr int16_t monster_beaten = 515;
 // the party back in.
 constexpr Tile exits[] = {{47, 25}, {47, 27}};  // object 0 north, object 1 south
 
-
 void fight(int16_t case_number, EventCommand& command, CommandEntry row) {
     play_row(command, case_number, row);
     command.battle_group = row.group;

@@ -14,8 +14,6 @@ constexpr int16_t home_gate_x = 22, home_gate_y = 7;           // this town's tw
 
 constexpr int16_t gate_item = 51, heart_of_courage = 57, sword_taken = 59, sword_awakened = 60, gate_used = 522;
 
-
-
 // ---- the temple's elder: each part of his counsel waits for the one before it ----
 
 constexpr CommandEntry volcano_rows[] = {
@@ -76,14 +74,11 @@ constexpr CommandEntry perm_rows[] = {
     message(no_faces, "女の子「ゴッドってね、", "パーマをあててるんだって！", "おしゃれさんなのかな？」"),
 };
 
-
 constexpr Talk townsfolk[] = {
     {4, rows_of(prankster_rows)}, {5, rows_of(robe_rows)},   {6, rows_of(float_rows)},
     {7, rows_of(angel_wing_rows)}, {8, rows_of(nervous_rows)}, {9, rows_of(goods_rows)},
     {10, rows_of(rest_first_rows)}, {11, rows_of(cat_rows)},  {12, rows_of(perm_rows)},
 };
-
-
 
 }  // namespace
 

@@ -50,9 +50,7 @@ bool is_entrance(int16_t case_number) { return (case_number >= 0 && case_number 
 
 // ---- the scenes ----
 
-
 constexpr Faces hero{0, 1, 0}, melena{0, 2, 0}, win{0, 3, 0}, hermit{0, 4, 0};
-
 
 // While ウィン licks his wounds, the story looks in on ゴッド's castle.
 constexpr int16_t win_withdrew = 506, god_and_win_seen = 507;
