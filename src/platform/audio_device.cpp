@@ -120,12 +120,12 @@ fluid_synth_t* loaded_synth() { return synth; }
 int32_t decode_wav(const unsigned char* data, size_t size, float** samples) {
     *samples = nullptr;
     if (data == nullptr || size == 0 || size > size_t(INT32_MAX)) return -1;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav_format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1, &spec, &buffer, &length) == nullptr) return -1;
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1, &wav_format, &buffer, &length) == nullptr) return -1;
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, int(music_sample_rate)) < 0) {
+    if (SDL_BuildAudioCVT(&convert, wav_format.format, wav_format.channels, wav_format.freq, AUDIO_F32SYS, 2, int(music_sample_rate)) < 0) {
         SDL_FreeWAV(buffer);
         return -1;
     }
