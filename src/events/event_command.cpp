@@ -58,8 +58,8 @@ void slide_objects() {
         bool landed_x = slide_axis(object.offset_x, object.x, slide_step, slide_tile);
         bool landed_y = slide_axis(object.offset_y, object.y, slide_step, slide_tile);
         if (landed_x || landed_y) {
-            object.x = int16_t(((object.x % map_size) + map_size) % map_size);
-            object.y = int16_t(((object.y % map_size) + map_size) % map_size);
+            object.x = wrap_coordinate(object.x);
+            object.y = wrap_coordinate(object.y);
             object.moving = 0;
             object.wait = 0;
             field_mode = FieldMode::EventWait;

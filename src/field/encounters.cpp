@@ -29,7 +29,7 @@ bool encounter_test() {
     if (map_header.map_kind == OpenMap) count *= terrain_multiplier(tile_at(x, y));
     if (table.next_encounter > count || table.encounter_rate == -1) return false;
     // Positions from a damaged save are wrapped into the grid like every other reader of it.
-    int32_t column = ((x % map_size) + map_size) % map_size, row = ((y % map_size) + map_size) % map_size;
+    int32_t column = wrap_coordinate(x), row = wrap_coordinate(y);
     int16_t zone = table.zones[(row / 8) * zone_grid + column / 8];
     if (zone == 0) return false;
     table.step_count = 0;

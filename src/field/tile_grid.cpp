@@ -3,8 +3,6 @@
 
 TileGrid tile_grid;
 
-namespace {
-int32_t wrap(int32_t value) { return ((value % map_size) + map_size) % map_size; }
-}  // namespace
+int16_t wrap_coordinate(int32_t value) { return int16_t(((value % map_size) + map_size) % map_size); }
 
-uint8_t tile_at(int32_t x, int32_t y) { return tile_grid.codes[wrap(y) * map_size + wrap(x)]; }
+uint8_t tile_at(int32_t x, int32_t y) { return tile_grid.codes[wrap_coordinate(y) * map_size + wrap_coordinate(x)]; }

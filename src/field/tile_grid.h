@@ -11,5 +11,7 @@ struct TileGrid {
 
 extern TileGrid tile_grid;
 
-// The code at (x, y), both taken modulo 64 (so -1 is 63, whatever their size).
+// A column or row taken modulo 64: -1 is 63, 64 is 0, whatever the size.
+int16_t wrap_coordinate(int32_t value);
+// The code at (x, y), both wrapped.
 uint8_t tile_at(int32_t x, int32_t y);

@@ -15,8 +15,6 @@ namespace {
 constexpr int16_t anim_cycle = 30;
 constexpr int object_walk_limit = 30;
 
-int16_t wrap(int32_t value) { return int16_t(((value % map_size) + map_size) % map_size); }
-
 // A follower heads for the tile of the member ahead; neighbours across the wrap-around edge are one apart.
 int16_t towards(int16_t ahead, int16_t self) {
     int16_t difference = int16_t(ahead - self);
@@ -49,8 +47,8 @@ void take_directions(bool& moving) {
 }
 
 void start_step() {
-    int16_t target_x = wrap(world_state.trail_x[0] + world_state.trail_offset_x[0]);
-    int16_t target_y = wrap(world_state.trail_y[0] + world_state.trail_offset_y[0]);
+    int16_t target_x = wrap_coordinate(world_state.trail_x[0] + world_state.trail_offset_x[0]);
+    int16_t target_y = wrap_coordinate(world_state.trail_y[0] + world_state.trail_offset_y[0]);
     if (tile_at(target_x, target_y) < walk_limit()) {
         field_mode = FieldMode::Step;
     } else {
@@ -70,7 +68,7 @@ void choose_object_step(MapObject& object) {
     case 2: object.offset_x = 1; break;
     default: object.offset_y = 1; break;
     }
-    int16_t target_x = wrap(object.x + object.offset_x), target_y = wrap(object.y + object.offset_y);
+    int16_t target_x = wrap_coordinate(object.x + object.offset_x), target_y = wrap_coordinate(object.y + object.offset_y);
     if (map_header.min_x != map_header.max_x) {
         if (target_x < map_header.min_x) object.offset_x = 1;
         if (target_x > map_header.max_x) object.offset_x = -1;
@@ -147,8 +145,8 @@ int step_party() {
             world_state.previous_x = int16_t(world_state.trail_x[0] + back_x);
             world_state.previous_y = int16_t(world_state.trail_y[0] + back_y);
         }
-        world_state.trail_x[i] = wrap(world_state.trail_x[i]);
-        world_state.trail_y[i] = wrap(world_state.trail_y[i]);
+        world_state.trail_x[i] = wrap_coordinate(world_state.trail_x[i]);
+        world_state.trail_y[i] = wrap_coordinate(world_state.trail_y[i]);
         if (i == 0) {
             world_state.check_pending = 1;
             field_mode = FieldMode::Walk;
@@ -165,8 +163,8 @@ int move_objects() {
             bool changed_x = slide_axis(object.offset_x, object.x, step_growth, tile_offset);
             bool changed_y = slide_axis(object.offset_y, object.y, step_growth, tile_offset);
             if (changed_x || changed_y) {
-                object.x = wrap(object.x);
-                object.y = wrap(object.y);
+                object.x = wrap_coordinate(object.x);
+                object.y = wrap_coordinate(object.y);
                 object.moving = 0;
                 object.wait = 0;
             }
