@@ -10,6 +10,7 @@
 #include "data/save_file.h"
 #include "data/saved_state.h"
 #include "events/event_command.h"
+#include "events/script_kit.h"
 #include "field/field_scene.h"
 #include "gfx/surface.h"
 #include "platform/platform.h"
@@ -74,13 +75,7 @@ void run_frames(long count) {
 void warp_party(int16_t map, int16_t x, int16_t y) {
     world_state.previous_x = world_state.trail_x[0];
     world_state.previous_y = world_state.trail_y[0];
-    world_state.map_number = map;
-    for (int i = 0; i < trail_length; ++i) {
-        world_state.trail_x[i] = x;
-        world_state.trail_y[i] = y;
-        world_state.trail_offset_x[i] = 0;
-        world_state.trail_offset_y[i] = 0;
-    }
+    place_party(map, x, y);
     world_state.check_pending = 1;
     if (current_scene == Scene::Field) load_map();
 }
