@@ -2,7 +2,6 @@
 #include "field/field_scene.h"
 
 #include "app/config.h"
-#include "app/scene.h"
 #include "data/saved_state.h"
 #include "events/event_command.h"
 #include "events/message_window.h"
@@ -28,17 +27,12 @@ constexpr int32_t choice_width = 96, choice_height = 64;  // the yes/no box
 constexpr int32_t choice_sheet_y = 96;
 constexpr int32_t choice_text_x = 26, yes_y = 4, no_y = 36, choice_text_size = 14;
 
-// The field's picture steps end once a step has left the scene: its sheets are gone then.
-bool still_in_field() { return current_scene == Scene::Field; }
-
 void draw_walking_field() {
-    if (!still_in_field()) return;
     draw_map();
     draw_sprites();
 }
 
 void draw_event_field() {
-    if (!still_in_field()) return;
     draw_map_event();
     draw_sprites();
     draw_message_window();

@@ -104,6 +104,9 @@ int32_t bitmap_height(BitmapHandle bitmap);
 // Row-major 0x00RRGGBB pixels of the context's selected bitmap.
 uint32_t* context_pixels(ContextHandle context, int32_t* width, int32_t* height);
 
+// The drawing calls below draw nothing on a released (null) context, so a picture step that runs
+// after its scene let go of its surfaces is harmless.
+
 // Copies a rectangle between the contexts' bitmaps, clipped to both.
 void copy_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width, int32_t height,
                ContextHandle source, int32_t source_x, int32_t source_y, RasterOp op);

@@ -71,6 +71,7 @@ uint32_t* context_pixels(ContextHandle context, int32_t* width, int32_t* height)
 
 void copy_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width, int32_t height,
                ContextHandle source, int32_t source_x, int32_t source_y, RasterOp op) {
+    if (destination == nullptr || source == nullptr) return;
     const PlatformBitmap& dst = *destination->bitmap;
     const PlatformBitmap& src = *source->bitmap;
     if (!clip_copy(dst, src, x, y, width, height, source_x, source_y)) return;
@@ -88,6 +89,7 @@ void copy_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width, i
 void stretch_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width, int32_t height,
                   ContextHandle source, int32_t source_x, int32_t source_y, int32_t source_width,
                   int32_t source_height) {
+    if (destination == nullptr || source == nullptr) return;
     const PlatformBitmap& dst = *destination->bitmap;
     const PlatformBitmap& src = *source->bitmap;
     // A negative width mirrors: the picture runs leftwards from x.
@@ -126,6 +128,7 @@ void stretch_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width
 }
 
 void fill_rect(ContextHandle context, int32_t x, int32_t y, int32_t width, int32_t height, Colour colour) {
+    if (context == nullptr) return;
     const PlatformBitmap& dst = *context->bitmap;
     int32_t left = std::max(x, 0), top = std::max(y, 0);
     int32_t right = std::min(x + width, dst.width), bottom = std::min(y + height, dst.height);
