@@ -90,10 +90,6 @@ void draw_standing(int16_t side, int p, const Combatant& who) {
     hp_figures(side, p, who);
 }
 
-bool is_targeted(const Combatant& who, int16_t side, int p) {
-    return (who.target_side == side || who.target_side == BothSides) && (who.target == p + 1 || who.target == whole_side);
-}
-
 void amount_digits(int16_t amount, int32_t x, int32_t y) {
     char text[8];
     int value = std::min(std::abs(int(amount)), 9999);

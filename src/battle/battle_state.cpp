@@ -25,6 +25,11 @@ const SkillRecord& chosen_skill(const Combatant& who) {
 
 bool living(const Combatant& who) { return who.present && who.hp > 0; }
 
+bool is_targeted(const Combatant& actor, int16_t side, int position) {
+    bool side_chosen = actor.target_side == side || actor.target_side == BothSides;
+    return side_chosen && (actor.target == position + 1 || actor.target == whole_side);
+}
+
 bool side_standing(const Combatant* side) {
     for (int i = 0; i < side_positions; ++i)
         if (living(side[i])) return true;

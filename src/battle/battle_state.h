@@ -69,6 +69,8 @@ Combatant& combatant(int16_t side, int16_t position);
 Combatant& actor();
 const SkillRecord& chosen_skill(const Combatant& who);
 bool living(const Combatant& who);
+// Whether the combatant at a side's position is among the targets the actor chose.
+bool is_targeted(const Combatant& actor, int16_t side, int position);
 bool side_standing(const Combatant* side);
 // The colour of a skill's name in the battle windows.
 Colour skill_colour(const SkillRecord& skill);

@@ -176,11 +176,9 @@ void strike() {
     who.hits_left = int16_t(who.hits_left - 1);
     if (who.hits_left <= 0) who.done = 1;
     for (int p = 0; p < side_positions; ++p)
-        if ((who.target_side == PartySide || who.target_side == BothSides) && (who.target == p + 1 || who.target == whole_side))
-            apply_hit(who, battle.party[p]);
+        if (is_targeted(who, PartySide, p)) apply_hit(who, battle.party[p]);
     for (int e = 0; e < side_positions; ++e)
-        if ((who.target_side == EnemySide || who.target_side == BothSides) && (who.target == e + 1 || who.target == whole_side))
-            apply_hit(who, battle.enemies[e]);
+        if (is_targeted(who, EnemySide, e)) apply_hit(who, battle.enemies[e]);
     battle.effect_timer = 0;
     battle.phase = Animate;
 }
