@@ -20,24 +20,34 @@ iconv_t to_utf8() {
 
 bool is_lead_byte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
+// A lead byte at the very end stands alone, so a cut string never reads past its length.
+size_t character_width(const char* text, size_t at, size_t length) {
+    return is_lead_byte(static_cast<unsigned char>(text[at])) && at + 1 < length ? 2 : 1;
+}
+
+// Converts the one character at `bytes`; returns the bytes written to `out`, 0 when it cannot.
+size_t convert_character(iconv_t descriptor, const char* bytes, size_t width, char* out, size_t capacity) {
+    if (descriptor == iconv_t(-1)) return 0;
+    char in_bytes[2] = {bytes[0], width == 2 ? bytes[1] : '\0'};
+    char* in = in_bytes;
+    size_t in_left = width;
+    char* result = out;
+    size_t out_left = capacity;
+    size_t status = iconv(descriptor, &in, &in_left, &result, &out_left);
+    iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
+    return status == size_t(-1) ? 0 : size_t(result - out);
+}
+
 }  // namespace
 
 int decode_shift_jis(const char* text, int32_t length, char32_t* out, int capacity) {
     int count = 0;
-    for (int32_t i = 0; i < length && count < capacity;) {
-        int width = is_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < length ? 2 : 1;
-        char32_t code = U'?';
-        char in_bytes[2] = {text[i], width == 2 ? text[i + 1] : '\0'};
-        char* in = in_bytes;
-        size_t in_left = size_t(width);
+    for (size_t i = 0; i < size_t(length > 0 ? length : 0) && count < capacity;) {
+        size_t width = character_width(text, i, size_t(length));
         char32_t decoded = 0;
-        char* result = reinterpret_cast<char*>(&decoded);
-        size_t out_left = sizeof decoded;
-        if (to_utf32() != iconv_t(-1) && iconv(to_utf32(), &in, &in_left, &result, &out_left) != size_t(-1) &&
-            out_left == 0)
-            code = decoded;
-        iconv(to_utf32(), nullptr, nullptr, nullptr, nullptr);
-        out[count++] = code;
+        bool whole = convert_character(to_utf32(), text + i, width, reinterpret_cast<char*>(&decoded),
+                                       sizeof decoded) == sizeof decoded;
+        out[count++] = whole ? decoded : U'?';
         i += width;
     }
     return count;
@@ -48,19 +58,10 @@ size_t shift_jis_to_utf8(const char* text, char* out, size_t out_size) {
     size_t written = 0;
     size_t length = std::strlen(text);
     for (size_t i = 0; i < length;) {
-        size_t width = is_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < length ? 2 : 1;
-        char in_bytes[2] = {text[i], width == 2 ? text[i + 1] : '\0'};
-        char* in = in_bytes;
-        size_t in_left = width;
+        size_t width = character_width(text, i, length);
         char encoded[8];
-        char* result = encoded;
-        size_t out_left = sizeof encoded;
-        if (to_utf8() == iconv_t(-1) || iconv(to_utf8(), &in, &in_left, &result, &out_left) == size_t(-1)) {
-            encoded[0] = '?';
-            result = encoded + 1;
-        }
-        iconv(to_utf8(), nullptr, nullptr, nullptr, nullptr);
-        size_t produced = size_t(result - encoded);
+        size_t produced = convert_character(to_utf8(), text + i, width, encoded, sizeof encoded);
+        if (produced == 0) encoded[produced++] = '?';
         if (written + produced >= out_size) break;
         std::memcpy(out + written, encoded, produced);
         written += produced;
