@@ -134,12 +134,16 @@ void report_side(JsonWriter& json, const char* key, const Combatant* side) {
             .number("present", who.present)
             .number("hp", who.hp)
             .number("max_hp", who.max_hp)
+            .number("attack", who.attack)
+            .number("defence", who.defence)
+            .number("speed", who.speed)
             .number("pending", who.pending_amount)
             .number("done", who.done)
             .number("command", who.command)
             .number("target", who.target)
-            .number("target_side", who.target_side)
-            .end_object();
+            .number("target_side", who.target_side);
+        numbers(json, "skill_uses", who.skill_uses, skill_slots);
+        json.end_object();
     }
     json.end_array();
 }
@@ -156,7 +160,8 @@ void report_battle(JsonWriter& json) {
         .number("actor_side", battle.actor_side)
         .number("actor_position", battle.actor_position)
         .number("exp_pool", battle.exp_pool)
-        .number("gold_pool", battle.gold_pool);
+        .number("gold_pool", battle.gold_pool)
+        .number("restarts", battle.restarts);
     report_side(json, "party", battle.party);
     report_side(json, "enemies", battle.enemies);
     json.end_object();

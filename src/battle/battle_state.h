@@ -47,6 +47,7 @@ struct BattleRecord {
     int16_t arrow_counter;  // 0 up to 5
     CharacterRecord before[side_positions];  // the result screen's "before" of each fighter
     int16_t learned[side_positions];
+    int16_t restarts;  // times the party fell and the battle began again, for the driver's report
 };
 
 struct BattleSurfaces {

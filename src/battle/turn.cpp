@@ -212,6 +212,7 @@ void settle_amounts() {
         std::memcpy(battle.party, battle.party_snapshot, sizeof battle.party);
         std::memcpy(battle.enemies, battle.enemy_snapshot, sizeof battle.enemies);
         world_state.gold = battle.gold_at_start;
+        battle.restarts = int16_t(std::min(battle.restarts + 1, int(INT16_MAX)));
         set_battle_state(BattleState::Opening);
         battle.phase = 49;
         return;

@@ -138,7 +138,7 @@ TEST(Story, SlayersQuestPaysATigerBallAndTheVolcanosHeartFreesTheSword) {
     json state = game.state();
     EXPECT_TRUE(has_flag(state, 54));
     EXPECT_TRUE(has_flag(state, 509));
-    visit(game, 12, 14, 59);
+    visit(game, 12, 16, 7);  // at the top of the climb, whose random battles are no part of this chain
     map = json::parse(game.send("map"));
     int gx = 0, gy = 0;
     for (const json& object : map["objects"])

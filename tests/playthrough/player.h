@@ -1,0 +1,43 @@
+// The automated player: plays the game through the driver alone, as a person at the keys would,
+// from a new game to its endings. It keeps its own notes of the journey for the report.
+#pragma once
+
+#include "support/walker.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct Player {
+    explicit Player(DriverProcess& driver) : game(driver) {}
+    DriverProcess& game;
+    nlohmann::json state;  // the last one read
+    int random_battles = 0;
+    int scripted_battles = 0;
+    int losses = 0;
+    int flights = 0;  // attempts to run
+    std::vector<std::string> bosses;  // one line per scripted battle: who, and the party's levels
+    int door = -1;  // the world-map object the party last went in by
+    int map_arrived = -1, arrived_x = 0, arrived_y = 0;  // where the party came into the map it is on
+};
+
+// The player can go no further; the text says where it stands and what it last read.
+struct Stuck : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const nlohmann::json& refresh(Player& player);
+[[noreturn]] void stuck(Player& player, const std::string& why);
+void say(Player& player, const std::string& line);
+bool has_flag(const nlohmann::json& state, int flag);
+// Down for one frame, up for one frame: one press as the game counts them.
+void tap(Player& player, const std::string& key);
+// The shown levels of the party, as "5/4/3".
+std::string party_levels(Player& player);
+int lowest_level(Player& player);
+
+// Plays the battle under way to its end, choosing each member's skill and target.
+void fight(Player& player);
+// Messages read, questions answered yes, save screens saved on and closed, battles fought: until the party walks.
+void see_through(Player& player);
+WalkRules walk_rules(Player& player);

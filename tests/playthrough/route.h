@@ -1,0 +1,20 @@
+// The story as the player walks it: one goal after another, each done when its flag is set.
+#pragma once
+
+#include "playthrough/player.h"
+
+struct Goal {
+    const char8_t* what;  // UTF-8, as the driver and the log speak
+    int map, object;  // the object to step onto; -1: arriving on the map is enough
+    int flag;         // set once the goal is reached; 0: a goal that leaves no flag
+    int level;        // the party trains to it first; 0: no training
+};
+
+// From the opening to the save before the last fight.
+extern const Goal journey[];
+extern const int journey_length;
+// ゴッド, and the epilogues on the way down from him.
+extern const Goal last_fight[];
+extern const int last_fight_length;
+
+void reach(Player& player, const Goal& goal);
