@@ -12,10 +12,13 @@
 #include "events/event_command.h"
 #include "events/message_window.h"
 #include "events/script_kit.h"
+#include "field/field_resources.h"
 #include "field/field_scene.h"
 #include "field/map_table.h"
+#include "menu/field_menu.h"
 #include "platform/platform.h"
 #include "res/embedded_resources.h"
+#include "screens/title_scene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -146,6 +149,18 @@ void enter_town() {
     }
 }
 
+// Times one frame of a scene against the memory copy of its scale.
+template <typename Frame>
+void time_frames(benchmark::State& state, Frame frame) {
+    double started = now_seconds();
+    for (auto _ : state) {
+        frame();
+        benchmark::ClobberMemory();
+    }
+    double seconds = (now_seconds() - started) / double(state.iterations());
+    state.counters["x_memcpy"] = seconds / memory_copy_seconds[scale];
+}
+
 // The three full-screen surfaces of the run at the benchmark's scale, and the town entered.
 void prepare_field(int magnification) {
     scale = magnification;
@@ -158,14 +173,29 @@ void prepare_field(int magnification) {
 
 void FieldFrame(benchmark::State& state) {
     prepare_field(int(state.range(0)));
-    double started = now_seconds();
-    for (auto _ : state) {
-        field_frame();
-        benchmark::ClobberMemory();
-    }
-    double seconds = (now_seconds() - started) / double(state.iterations());
-    state.counters["x_memcpy"] = seconds / memory_copy_seconds[scale];
+    time_frames(state, [] { field_frame(); });
     release_field_resources();
+}
+
+// The field menu open on the town: the party's panel over the map.
+void FieldMenuFrame(benchmark::State& state) {
+    prepare_field(int(state.range(0)));
+    FieldResources& r = field_resources;
+    open_field_menu(r.window_pieces, r.magnified_work, r.cursor_sheet, r.cursor_mask, r.item_icons);
+    field_mode = FieldMode::Menu;
+    time_frames(state, [] { field_frame(); });
+    field_mode = FieldMode::Walk;
+    release_field_resources();
+}
+
+// The title with its blinking choice.
+void TitleFrame(benchmark::State& state) {
+    prepare_field(int(state.range(0)));
+    release_field_resources();
+    current_scene = Scene::Title;
+    enter_title();
+    time_frames(state, [] { run_title_frame(); });
+    leave_title();
 }
 
 void MessageWindowRedraw(benchmark::State& state) {
@@ -173,14 +203,10 @@ void MessageWindowRedraw(benchmark::State& state) {
     static constexpr CommandEntry row = message(Faces{0, 1, 0}, "ナフタリスは　ふしぎな光に", "つつまれた！　ＨＰが回復した。", "スキルを使用しました");
     fill_command(event_command, row);
     event_command.timer = 24;
-    double started = now_seconds();
-    for (auto _ : state) {
+    time_frames(state, [] {
         event_command.text_dirty = 1;
         draw_message_window();
-        benchmark::ClobberMemory();
-    }
-    double seconds = (now_seconds() - started) / double(state.iterations());
-    state.counters["x_memcpy"] = seconds / memory_copy_seconds[scale];
+    });
     release_field_resources();
     clear_command();
 }
@@ -202,14 +228,10 @@ void BattleFrame(benchmark::State& state) {
     battle.actor_position = 0;
     battle.party[0].command = 1;
     battle.enemies[1].pending_amount = 12;
-    double started = now_seconds();
-    for (auto _ : state) {
+    time_frames(state, [] {
         battle.phase = 20;  // the HP animation: everything is drawn, nothing waits for a key
         battle_frame();
-        benchmark::ClobberMemory();
-    }
-    double seconds = (now_seconds() - started) / double(state.iterations());
-    state.counters["x_memcpy"] = seconds / memory_copy_seconds[scale];
+    });
     end_battle();
     clear_command();
     current_scene = Scene::Field;
@@ -225,7 +247,9 @@ BENCHMARK(MaskedSprite)->Arg(2)->Arg(4);
 BENCHMARK(WindowBox)->Arg(2)->Arg(4);
 BENCHMARK(MessageText)->Arg(2)->Arg(4);
 BENCHMARK(AllFive)->Arg(2)->Arg(4);
+BENCHMARK(TitleFrame)->Arg(2)->Arg(4);
 BENCHMARK(FieldFrame)->Arg(2)->Arg(4);
+BENCHMARK(FieldMenuFrame)->Arg(2)->Arg(4);
 BENCHMARK(MessageWindowRedraw)->Arg(2)->Arg(4);
 BENCHMARK(BattleFrame)->Arg(2)->Arg(4);
 

@@ -163,13 +163,16 @@ void give_command(Player& player, Plan& plan) {
     tap(player, "decide");
 }
 
-// A random battle going badly, or lost once already, is better run from, as a person at the keys would.
-bool better_fled(const json& state, int losses) {
-    if (state["battle"]["scripted"] == 1) return false;
+double health_share(const json& state) {
     int hp = 0, max_hp = 0;
     for (const json& member : state["battle"]["party"])
         if (member["present"] == 1) hp += int(member["hp"]), max_hp += int(member["max_hp"]);
-    return losses > 0 || hp * 3 < max_hp;
+    return max_hp > 0 ? double(hp) / max_hp : 0;
+}
+
+// A random battle going badly, or lost once already, is better run from, as a person at the keys would.
+bool better_fled(const json& state, int losses) {
+    return state["battle"]["scripted"] != 1 && (losses > 0 || health_share(state) < 1.0 / 3);
 }
 
 std::string enemy_names(const json& state) {
@@ -188,12 +191,16 @@ void fight(Player& player) {
     std::string foes = enemy_names(first), levels = party_levels(player);
     if (scripted) say(player, "a fight with " + foes);
     Plan plan;
-    bool planning = false;
-    int losses = 0;
+    bool planning = false, in_turn = false;
+    int losses = 0, rounds = 0;
+    double lowest_share = 1;  // of the party's health, over the fight
     for (int i = 0; i < 100000; ++i) {
         const json& s = refresh(player);
         if (s["scene"] != "Battle") {
-            if (scripted) player.bosses.push_back(foes + ": Lv " + levels + (losses ? ", after " + std::to_string(losses) + " lost" : ""));
+            if (scripted)
+                player.bosses.push_back(foes + ": Lv " + levels + ", " + std::to_string(rounds) + " rounds, party down to " +
+                                        std::to_string(int(100 * lowest_share)) + "%" +
+                                        (losses ? ", after " + std::to_string(losses) + " lost" : ""));
             return;
         }
         const json& battle = s["battle"];
@@ -211,7 +218,10 @@ void fight(Player& player) {
             give_command(player, plan);
             continue;
         }
+        if (state == "Turn" && !in_turn) ++rounds;
+        in_turn = state == "Turn";
         if (state == "Turn") planning = false;
+        lowest_share = std::min(lowest_share, health_share(s));
         if (state == "Opening" && phase >= menu_phase) {
             int wanted = better_fled(s, losses) ? 2 : 1;
             if (battle["menu_cursor"] == wanted) {

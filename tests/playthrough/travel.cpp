@@ -22,10 +22,8 @@ const std::map<int, std::vector<int>> ways_out = {
     {13, {0, 6}},      {14, {0, 1}},      {15, {0, 1}},      {16, {0, 1}},                {17, {0, 1}}, {19, {0}},
 };
 
-// The maps that join the lands of the world: crossed from one side to the other.
-const std::set<int> passages_between_lands = {10, 14, 15, 16, 17};
-
-// The flag that opens the way through each of them (0: always open).
+// The maps that join the lands of the world, crossed from one side to the other, and the flag that opens
+// the way through each (0: always open).
 const std::map<int, int> passage_opened_by = {{10, 0}, {14, 0}, {15, 517}, {16, 511}, {17, 515}};
 
 // The mouths of passages within a map, for a goal that lies past one of them.
@@ -109,14 +107,15 @@ bool step_on_here(Player& player, int index) {
 bool step_on(Player& player, int index) {
     int here = refresh(player)["map"];
     auto back_door = back_doors.find(here);
-    const json* object = nullptr;
+    if (back_door == back_doors.end()) return step_on_here(player, index);
+    const std::vector<int>& exits = ways_out.at(here);
     json map = read_map(player);
-    bool way_out = ways_out.count(here) && std::count(ways_out.at(here).begin(), ways_out.at(here).end(), index);
-    if (back_door != back_doors.end() && !way_out && (object = find_object(map, index))) {
-        WalkRules inside = walk_rules(player);
-        for (int way_out : ways_out.at(here))
-            if (const json* exit = find_object(map, way_out)) inside.walls.insert({int((*exit)["x"]), int((*exit)["y"])});
-        if (path_cost(player.game, (*object)["x"], (*object)["y"], inside) < 0) {
+    const json* object = find_object(map, index);
+    if (object && std::find(exits.begin(), exits.end(), index) == exits.end()) {
+        WalkRules within = walk_rules(player);
+        for (int exit : exits)
+            if (const json* sign = find_object(map, exit)) within.walls.insert({int((*sign)["x"]), int((*sign)["y"])});
+        if (path_cost(player.game, (*object)["x"], (*object)["y"], within) < 0) {
             say(player, "going round by the other door");
             leave_map(player, false);
             enter_by(player, here, player.door == back_door->second ? entrance_of(here) : back_door->second);
@@ -255,7 +254,7 @@ void go_to_map(Player& player, int map) {
         if (here == castle_town && map == secret_dungeon) {
             step_on(player, throne_way);
         } else if (here != world) {
-            leave_map(player, passages_between_lands.count(here) && leg > 0);
+            leave_map(player, passage_opened_by.count(here) && leg > 0);
         } else {
             enter_by(player, map, entrance_of(map));
         }
