@@ -17,7 +17,7 @@ for scale in 2 4; do
     start=$(date +%s%N)
     printf 'run 1\nquit\n' | ./rozal --headless --seed 1 > /dev/null
     end=$(date +%s%N)
-    coproc game { ./rozal --headless --seed 1; }
+    coproc game { exec ./rozal --headless --seed 1; }
     for line in "${session[@]}"; do
         echo "$line" >&"${game[1]}"
         read -r answer <&"${game[0]}"
