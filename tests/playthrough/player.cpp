@@ -2,6 +2,8 @@
 #include "playthrough/player.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 using nlohmann::json;
@@ -26,6 +28,11 @@ void say(Player& player, const std::string& line) {
     const json& s = refresh(player);
     std::cout << "[playthrough] frame " << s["frame"] << ", map " << s["map"] << ", Lv " << party_levels(player) << ", "
               << s["gold"] << "G: " << line << std::endl;
+    if (const char* folder = std::getenv("ROZAL_PLAYTHROUGH_SHOTS")) {  // a picture at every step, to look at by hand
+        char name[16];
+        std::snprintf(name, sizeof name, "/%04d.png", player.shots++);
+        player.game.send("shot " + std::string(folder) + name);
+    }
 }
 
 bool has_flag(const json& state, int flag) {

@@ -17,6 +17,7 @@ struct Player {
     int losses = 0;
     int flights = 0;  // attempts to run
     std::vector<std::string> bosses;  // one line per scripted battle: who, and the party's levels
+    int shots = 0;  // pictures taken for ROZAL_PLAYTHROUGH_SHOTS
     int door = -1;  // the world-map object the party last went in by
     int map_arrived = -1, arrived_x = 0, arrived_y = 0;  // where the party came into the map it is on
 };

@@ -41,7 +41,8 @@ void print_report(const Player& player) {
 }
 
 int seed() {
-    const char* text = std::getenv("ROZAL_PLAYTHROUGH_SEED");  // other seeds, for a run by hand
+    // By hand: ROZAL_PLAYTHROUGH_SEED picks another seed, ROZAL_PLAYTHROUGH_SHOTS=FOLDER keeps a picture of every step.
+    const char* text = std::getenv("ROZAL_PLAYTHROUGH_SEED");
     return text ? std::atoi(text) : 5;
 }
 
@@ -54,7 +55,7 @@ TEST(Playthrough, FromANewGameToBothEndings) {
         ASSERT_TRUE(has_flag(refresh(player), 502)) << "the opening did not play";
         for (int i = 0; i < journey_length; ++i) reach(player, journey[i]);
         last_fight_and_ending(player, 6);
-        say(player, "back at the title: loading the save before ゴッド");
+        say(player, utf8(u8"back at the title: loading the save before ゴッド"));
         continue_from_first_save(player);
         ASSERT_EQ(refresh(player)["map"], 13) << "the save did not load";
         last_fight_and_ending(player, 7);

@@ -33,16 +33,16 @@ const Goal journey[] = {
     {u8"the legendary sword",                       3,   4,   59,   0},
     {u8"ロザリエン",                                  1,   8,   60,   0},
     {u8"the god's float",                           13,  7,   61,   0},
-    {u8"the hero's double",                         0,  34,  556,  20},
-    {u8"メレナ's double",                             0,  35,  557,  20},
-    {u8"ウィン's double",                             0,  36,  558,  20},
-    {u8"the hermit's double",                       0,  37,  559,  20},
+    {u8"the hero's double",                         0,  34,  556,  21},
+    {u8"メレナ's double",                             0,  35,  557,  21},
+    {u8"ウィン's double",                             0,  36,  558,  21},
+    {u8"the hermit's double",                       0,  37,  559,  21},
     {u8"a save before the last fight",              13,  5,    0,  22},
 };
 const int journey_length = int(std::size(journey));
 
 const Goal last_fight[] = {
-    {u8"ゴッド",                                      13, 15,  561,   0},
+    {u8"ゴッド",                                      13, 15,  561,  22},
     {u8"ロザル, afterwards",                          18,  0,  562,   0},
     {u8"スレイヤ, afterwards",                         18,  1,  563,   0},
     {u8"the hermit, afterwards",                    18,  2,  564,   0},
@@ -56,18 +56,21 @@ void reach(Player& player, const Goal& goal) {
     say(player, utf8(goal.what));
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (goal.map != 18) {
-            rest_if_tired(player);
+            rest_if_tired(player, false);
             buy_what_we_can(player);
             // Goals out on the world map are met in the south, where ゴッド's castle stands.
             if (goal.level) train_to(player, goal.level, goal.map == 0 ? 13 : goal.map);
         }
+        auto done = [&] { return goal.flag == 0 || has_flag(refresh(player), goal.flag); };
+        if (goal.level && goal.object >= 0) approach(player, goal.map, goal.object);  // a boss: met rested
+        if (goal.flag != 0 && done()) return;  // a scene on the way was the goal's own
         if (goal.object < 0) {
             go_to_map(player, goal.map);
             see_through(player);
-        } else if (!visit(player, goal.map, goal.object)) {
+        } else if (!visit(player, goal.map, goal.object) && !done()) {
             stuck(player, "nothing to find for " + utf8(goal.what));
         }
-        if (goal.flag == 0 || has_flag(refresh(player), goal.flag)) return;
+        if (done()) return;
     }
     stuck(player, "never came about: " + utf8(goal.what));
 }

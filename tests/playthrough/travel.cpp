@@ -103,24 +103,26 @@ bool step_on_here(Player& player, int index) {
     return true;
 }
 
-// The same, by the map's other door when only a way out leads there from this one.
-bool step_on(Player& player, int index) {
+// On a map with a second door, goes round by the other one when only a way out leads to the object from here.
+void come_in_reach_of(Player& player, int index) {
     int here = refresh(player)["map"];
     auto back_door = back_doors.find(here);
-    if (back_door == back_doors.end()) return step_on_here(player, index);
+    if (back_door == back_doors.end()) return;
     const std::vector<int>& exits = ways_out.at(here);
     json map = read_map(player);
     const json* object = find_object(map, index);
-    if (object && std::find(exits.begin(), exits.end(), index) == exits.end()) {
-        WalkRules within = walk_rules(player);
-        for (int exit : exits)
-            if (const json* sign = find_object(map, exit)) within.walls.insert({int((*sign)["x"]), int((*sign)["y"])});
-        if (path_cost(player.game, (*object)["x"], (*object)["y"], within) < 0) {
-            say(player, "going round by the other door");
-            leave_map(player, false);
-            enter_by(player, here, player.door == back_door->second ? entrance_of(here) : back_door->second);
-        }
-    }
+    if (!object || std::find(exits.begin(), exits.end(), index) != exits.end()) return;
+    WalkRules within = walk_rules(player);
+    for (int exit : exits)
+        if (const json* sign = find_object(map, exit)) within.walls.insert({int((*sign)["x"]), int((*sign)["y"])});
+    if (path_cost(player.game, (*object)["x"], (*object)["y"], within) >= 0) return;
+    say(player, "going round by the other door");
+    leave_map(player, false);
+    enter_by(player, here, player.door == back_door->second ? entrance_of(here) : back_door->second);
+}
+
+bool step_on(Player& player, int index) {
+    come_in_reach_of(player, index);
     return step_on_here(player, index);
 }
 
@@ -228,14 +230,17 @@ int party_size(const json& state) {
     return count;
 }
 
-bool tired(Player& player) {
+// Someone below `health` of their hit points, or with a skill down to a third of its uses (all of them for `health` 1).
+bool tired(Player& player, double health = 0.6) {
     const json& s = refresh(player);
     for (const json& member : s["party"]) {
         if (member < 0) continue;
         const json& c = s["roster"][int(member)];
-        if (int(c["hp"]) * 5 < int(c["max_hp"]) * 3) return true;
-        for (int slot = 0; slot < 10; ++slot)
-            if (int(c["skill_uses_max"][slot]) > 0 && int(c["skill_uses"][slot]) * 3 < int(c["skill_uses_max"][slot])) return true;
+        if (int(c["hp"]) < health * int(c["max_hp"])) return true;
+        for (int slot = 0; slot < 10; ++slot) {
+            int uses = c["skill_uses"][slot], most = c["skill_uses_max"][slot];
+            if (most > 0 && (health >= 1 ? uses < most : uses * 3 < most)) return true;
+        }
     }
     return false;
 }
@@ -267,8 +272,31 @@ bool visit(Player& player, int map, int index) {
     return step_on(player, index);
 }
 
-void rest_if_tired(Player& player) {
-    if (!tired(player)) return;
+void approach(Player& player, int map, int index) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        rest_if_tired(player, true);
+        go_to_map(player, map);
+        come_in_reach_of(player, index);
+        json objects = read_map(player);
+        const json* object = find_object(objects, index);
+        if (!object) return;
+        std::set<std::pair<int, int>> taken;  // tiles with something on them
+        for (const json& other : objects["objects"]) taken.insert({int(other["x"]), int(other["y"])});
+        int x = (*object)["x"], y = (*object)["y"];
+        WalkRules around = walk_rules(player);
+        around.cross_touch_objects = false;  // the fight begins when the party is ready, not on the way
+        bool beside = false;
+        for (int dy = -1; dy <= 1 && !beside; ++dy)
+            for (int dx = -1; dx <= 1 && !beside; ++dx) {
+                int nx = (x + dx + 64) % 64, ny = (y + dy + 64) % 64;
+                beside = !taken.count({nx, ny}) && walk_to(player.game, nx, ny, around) && refresh(player)["map"] == map;
+            }
+        if (!beside || !tired(player, 0.9)) return;  // there and fresh, or no way but through: go on as we are
+    }
+}
+
+void rest_if_tired(Player& player, bool before_a_fight) {
+    if (!tired(player, before_a_fight ? 0.9 : 0.6)) return;
     // The inn the party can pay for that is cheapest to walk to from this map's door, on this land if there is one.
     int here = refresh(player)["map"];
     if (here != world) {
@@ -287,7 +315,7 @@ void rest_if_tired(Player& player) {
     }
     if (!nearest) return;  // nothing to pay with, or no way: go on and hope
     say(player, "resting at the inn of map " + std::to_string(nearest->map));
-    if (!visit(player, nearest->map, nearest->object) || tired(player)) stuck(player, "the inn gave no rest");
+    if (!visit(player, nearest->map, nearest->object) || tired(player, 1)) stuck(player, "the inn gave no rest");
 }
 
 void buy_what_we_can(Player& player) {
@@ -323,7 +351,7 @@ void train_to(Player& player, int level, int map) {
         }
         if (walked == 0 && !tired(player)) stuck(player, "no ground to train on");
         if (lowest_level(player) < level && (tired(player) || refresh(player)["map"] != world)) {
-            rest_if_tired(player);
+            rest_if_tired(player, false);
             buy_what_we_can(player);
             std::tie(lx, ly) = go_out_there();
         }
