@@ -90,17 +90,26 @@ bool walk_onto(Player& player, int x, int y) {
 void leave_map(Player& player, bool passing_through);
 void enter_by(Player& player, int map, int door);
 
-// Onto an object of the current map and through whatever it starts.
+// Onto an object of the current map (after it, if it wanders) and through whatever it starts.
 bool step_on_here(Player& player, int index) {
-    json map = read_map(player);
-    const json* object = find_object(map, index);
-    if (!object || !shown(refresh(player), *object)) return false;
-    int x = (*object)["x"], y = (*object)["y"];
-    if (!walk_onto(player, x, y)) stuck(player, "no way to object " + std::to_string(index));
-    const json& s = refresh(player);
-    if (s["scene"] == "Field" && s["field_mode"] == "Walk" && stands_on(s, x, y)) tap(player, "decide");
-    see_through(player);
-    return true;
+    int here = refresh(player)["map"];
+    for (int chase = 0; chase < 10; ++chase) {
+        json map = read_map(player);
+        const json* object = find_object(map, index);
+        if (!object || !shown(refresh(player), *object)) return chase > 0;  // gone, or never there
+        if (!walk_onto(player, (*object)["x"], (*object)["y"])) stuck(player, "no way to object " + std::to_string(index));
+        see_through(player);
+        if (refresh(player)["map"] != here) return true;
+        map = read_map(player);
+        object = find_object(map, index);
+        if (!object) return true;  // it did its part on the way
+        if (stands_on(player.state, (*object)["x"], (*object)["y"])) {
+            tap(player, "decide");
+            see_through(player);
+            return true;
+        }
+    }
+    stuck(player, "object " + std::to_string(index) + " keeps walking off");
 }
 
 // On a map with a second door, goes round by the other one when only a way out leads to the object from here.
