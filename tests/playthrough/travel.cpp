@@ -60,17 +60,24 @@ bool shown(const json& state, const json& object) {
 
 bool stands_on(const json& state, int x, int y) { return state["trail"][0][0] == x && state["trail"][0][1] == y; }
 
+// Walks to a tile next to (x, y) that holds nothing of `taken`, without setting off any touch object on the way.
+bool step_beside(Player& player, int x, int y, const std::set<std::pair<int, int>>& taken = {}) {
+    int map = refresh(player)["map"];
+    WalkRules around = walk_rules(player);
+    around.cross_touch_objects = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            int nx = (x + dx + 64) % 64, ny = (y + dy + 64) % 64;
+            if ((dx || dy) && !taken.count({nx, ny}) && walk_to(player.game, nx, ny, around)) return refresh(player)["map"] == map;
+        }
+    return false;
+}
+
 // Walks onto (x, y), through a passage of the map when the goal lies past one.
 bool walk_onto(Player& player, int x, int y) {
     int map = refresh(player)["map"];
     if (stands_on(player.state, x, y)) {  // a touch fires on stepping on, so off first (a way out lands on the door)
-        WalkRules aside = walk_rules(player);
-        aside.cross_touch_objects = false;
-        bool off = false;
-        for (int d = 0; d < 8 && !off; ++d) {
-            const int dx[] = {0, 0, 1, -1, 1, 1, -1, -1}, dy[] = {1, -1, 0, 0, 1, -1, 1, -1};
-            off = walk_to(player.game, (x + dx[d] + 64) % 64, (y + dy[d] + 64) % 64, aside);
-        }
+        step_beside(player, x, y);
         if (refresh(player)["map"] != map) return true;
     }
     if (walk_to(player.game, x, y, walk_rules(player))) return true;
@@ -159,11 +166,12 @@ void leave_map(Player& player, bool passing_through) {
     stuck(player, "every way out is barred");
 }
 
-json world_map_objects(Player& player) {
-    static json objects;  // the entrances never move
+// The world map as the driver gives it, read once on the world: its tiles and doors never change.
+const json& world_map_objects(Player& player) {
+    static json objects;
+    static const json none = {{"objects", json::array()}};
     if (objects.is_null()) {
-        const json& s = refresh(player);
-        if (s["map"] != world) return json{{"objects", json::array()}};
+        if (refresh(player)["map"] != world) return none;
         objects = read_map(player);
     }
     return objects;
@@ -171,7 +179,7 @@ json world_map_objects(Player& player) {
 
 // Onto the world-map door `door` of `map`, and in.
 void enter_by(Player& player, int map, int door) {
-    json objects = world_map_objects(player);
+    const json& objects = world_map_objects(player);
     const json* entrance = find_object(objects, door);
     if (!entrance || !walk_onto(player, (*entrance)["x"], (*entrance)["y"])) stuck(player, "no way to map " + std::to_string(map));
     see_through(player);
@@ -181,7 +189,7 @@ void enter_by(Player& player, int map, int door) {
 // Whether the party can walk from where it is to the world-map door of `map`: the lands of the world are
 // parted by the doors of its fortresses, and a fortress joins the lands on its sides once its way is open.
 bool within_reach(Player& player, int map) {
-    json world_map = world_map_objects(player);
+    const json& world_map = world_map_objects(player);
     const json& s = refresh(player);
     if (world_map["objects"].empty() || map == s["map"]) return true;
     int limit = walk_rules(player).walk_limit;
@@ -291,15 +299,8 @@ void approach(Player& player, int map, int index) {
         if (!object) return;
         std::set<std::pair<int, int>> taken;  // tiles with something on them
         for (const json& other : objects["objects"]) taken.insert({int(other["x"]), int(other["y"])});
-        int x = (*object)["x"], y = (*object)["y"];
-        WalkRules around = walk_rules(player);
-        around.cross_touch_objects = false;  // the fight begins when the party is ready, not on the way
-        bool beside = false;
-        for (int dy = -1; dy <= 1 && !beside; ++dy)
-            for (int dx = -1; dx <= 1 && !beside; ++dx) {
-                int nx = (x + dx + 64) % 64, ny = (y + dy + 64) % 64;
-                beside = !taken.count({nx, ny}) && walk_to(player.game, nx, ny, around) && refresh(player)["map"] == map;
-            }
+        // The fight begins when the party is ready, not on the way.
+        bool beside = step_beside(player, (*object)["x"], (*object)["y"], taken);
         if (!beside || !tired(player, 0.9)) return;  // there and fresh, or no way but through: go on as we are
     }
 }
@@ -312,7 +313,7 @@ void rest_if_tired(Player& player, bool before_a_fight) {
         auto inn = std::find_if(std::begin(inns), std::end(inns), [&](const Inn& i) { return i.map == here; });
         if (inn == std::end(inns)) go_to_map(player, world);
     }
-    json objects = world_map_objects(player);
+    const json& objects = world_map_objects(player);
     const Inn* nearest = nullptr;
     int best = INT32_MAX;
     const json& s = refresh(player);
