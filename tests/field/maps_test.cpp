@@ -128,6 +128,19 @@ TEST_P(Maps, ObjectsStandOnGroundThePartyReachesAndArrivalsAreWalkable) {
     }
 }
 
+// A walker moves when its wait counts up to exactly its period; a start at or above the period
+// would count through the whole 16-bit range first and keep it still for half an hour.
+TEST_P(Maps, WalkersStartWaitingBelowTheirPeriod) {
+    int map = GetParam();
+    const MapSource& source = *map_loader_set.sources[map];
+    for (int i = 0; i < source.object_count; ++i) {
+        const ObjectDescription& object = source.objects[i];
+        if (object.movement != RandomWalk) continue;
+        EXPECT_GE(object.wait, 0) << "map " << map << " object " << i;
+        EXPECT_LT(object.wait, object.wait_period) << "map " << map << " object " << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMap, Maps, ::testing::Range(0, map_count));
 
 TEST(WorldMapEntrances, StandWhereEachMapSendsThePartyBack) {

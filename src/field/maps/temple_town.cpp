@@ -90,7 +90,7 @@ const ObjectDescription objects[] = {
     {14, 21, 1, RandomWalk, 50, 35, 68, 0, 0, Examine},  //  9
     {8, 28, 1, RandomWalk, 70, 0, 12, 0, 0, Examine},    // 10
     {15, 28, 1, RandomWalk, 20, 10, 59, 0, 0, Examine},  // 11 a cat
-    {5, 25, 1, RandomWalk, 30, 50, 11, 0, 0, Examine},   // 12
+    {5, 25, 1, RandomWalk, 30, 20, 11, 0, 0, Examine},   // 12
     {17, 8, 1, StandStill, 60, 10, 43, 51, 0, Touch},    // 13 the gate to the home town
     {4, 16, 1, StandStill, 60, 0, 44, 0, 0, Examine},    // 14 the innkeeper
     {14, 16, 1, StandStill, 60, 0, 21, 0, 0, Examine},   // 15 shopkeepers
