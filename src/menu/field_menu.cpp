@@ -81,13 +81,14 @@ void dismiss_skill_message() {
     build_field_menu();
 }
 
+// Decide and cancel need a fresh press here; only the arrows repeat.
 void item_grid_keys() {
     FieldMenu& m = field_menu;
     int16_t& cursor = m.menu_cursor[1];
-    if (key_repeats(KeyCancel)) {
+    if (input_state.pressed[KeyCancel]) {
         play_effect(effect(Effect::Cancel));
         m.menu_depth = 0;
-    } else if (key_repeats(KeyDecide)) {
+    } else if (input_state.pressed[KeyDecide]) {
         play_effect(effect(Effect::Kettei));  // key items are not used from here
     } else if (key_repeats(KeyLeft)) {
         cursor = int16_t(cursor - 1);
@@ -119,7 +120,8 @@ void open_field_menu(const Surface& window_pieces, const Surface& magnified_work
 int run_field_menu_frame() {
     FieldMenu& m = field_menu;
     if (entry() == MenuSkills && m.menu_depth == skill_used_depth) {
-        if (key_repeats(KeyDecide) || key_repeats(KeyCancel)) dismiss_skill_message();
+        // A fresh press only: a key held on from the target list must not heal before the words are read.
+        if (input_state.pressed[KeyDecide] || input_state.pressed[KeyCancel]) dismiss_skill_message();
         show_field_menu();
         return 0;
     }

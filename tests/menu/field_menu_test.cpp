@@ -65,6 +65,12 @@ protected:
         sample_input();
         return run_field_menu_frame();
     }
+    // One frame with these keys down since long before it: held, never freshly pressed.
+    int held_frame(std::initializer_list<int32_t> keys) {
+        set_held_keys(keys.begin(), int(keys.size()));
+        for (int i = 0; i < hold_count_limit; ++i) sample_input();
+        return run_field_menu_frame();
+    }
     void give_skill(int character, int slot, int16_t skill, int16_t uses) {
         roster[character].skills[slot] = skill;
         roster[character].skill_uses[slot] = uses;
@@ -247,6 +253,36 @@ TEST_F(Menu, TheLastUseReturnsToTheSkillListAndFullHealthCostsNothing) {
     EXPECT_EQ(field_menu.menu_depth, 2);
     frame({decide});  // no use left: the skill cannot be chosen
     EXPECT_EQ(field_menu.menu_depth, 2);
+}
+
+// The message and the item grid wait for a fresh press: a held key must never spend a skill unseen.
+TEST_F(Menu, TheSkillMessageAndTheItemGridIgnoreAHeldDecideOrCancel) {
+    give_skill(0, 3, heal, 2);
+    roster[1].hp = 10;
+    for (int32_t key : {decide, cancel}) {
+        to_skill_list(0, 1);
+        frame({decide});
+        frame({vk::down});
+        frame({decide});
+        ASSERT_EQ(field_menu.menu_depth, skill_used_depth);
+        last_effect_time = clock_ms() - 1000;
+        held_frame({key});
+        EXPECT_EQ(field_menu.menu_depth, skill_used_depth) << key;
+        EXPECT_EQ(roster[1].hp, 10) << key;
+        EXPECT_EQ(last_effect_time, clock_ms() - 1000) << key;
+    }
+    for (int32_t key : {decide, cancel}) {
+        open();
+        frame({vk::up});
+        frame({decide});
+        ASSERT_EQ(field_menu.menu_depth, 1);
+        last_effect_time = clock_ms() - 1000;
+        held_frame({key});
+        EXPECT_EQ(field_menu.menu_depth, 1) << key;
+        EXPECT_EQ(last_effect_time, clock_ms() - 1000) << key;
+    }
+    held_frame({vk::right});  // the grid's arrows still repeat
+    EXPECT_EQ(field_menu.menu_cursor[1], 1);
 }
 
 TEST_F(Menu, AWholePartyHealPointsAtEveryRowAndSpendsOneUse) {
