@@ -21,9 +21,8 @@ void count_encounter_step() {
     if (encounter_table.next_encounter != -1) encounter_table.step_count = int16_t(encounter_table.step_count + 1);
 }
 
-bool encounter_test() {
+bool encounter_test(int16_t x, int16_t y) {
     EncounterTable& table = encounter_table;
-    int32_t x = world_state.trail_x[0], y = world_state.trail_y[0];
     if (table.next_encounter == 0) table.next_encounter = int16_t(table.encounter_rate * (random_number() % 40 + 80) / 100);
     int32_t count = table.step_count;
     if (map_header.map_kind == OpenMap) count *= terrain_multiplier(tile_at(x, y));

@@ -16,8 +16,8 @@ extern EncounterTable encounter_table;
 
 // Counts one step, as every check of the leader's tile does.
 void count_encounter_step();
-// Starts a random battle when the count has reached the threshold in a block with a zone.
-// Returns true when it did (the scene is then Battle).
-bool encounter_test();
+// Starts a random battle when the count has reached the threshold in a block with a zone, for the
+// leader's tile (x, y). Returns true when it did (the scene is then Battle).
+bool encounter_test(int16_t x, int16_t y);
 // Steps count double or triple on rough terrain of open maps.
 int terrain_multiplier(uint8_t tile_code);

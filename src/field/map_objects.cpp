@@ -83,11 +83,12 @@ bool check_at_leader(bool& stepping) {
     if (map_header.map_kind != OpenMap && !inside_bounds(x, y)) {
         leave_map(x, y);
         stepping = false;
-        return encounter_test();
+        // The party already stands on the exit; the test is for the tile it walked onto.
+        return encounter_test(x, y);
     }
     count_encounter_step();
     int k = find_firing_object(x, y, stepping);
-    if (k < 0) return encounter_test();
+    if (k < 0) return encounter_test(x, y);
     clear_command();
     current_event_handler()(int16_t(k), event_command);
     field_mode = event_command.active ? FieldMode::EventStart : FieldMode::Walk;

@@ -35,7 +35,7 @@ TEST_F(Encounters, ThresholdsLieBetweenEightyAndOneHundredNineteenPercent) {
     for (int i = 0; i < 400; ++i) {
         encounter_table.next_encounter = 0;
         encounter_table.step_count = 0;
-        encounter_test();
+        encounter_test(0, 0);
         lowest = std::min<int>(lowest, encounter_table.next_encounter);
         highest = std::max<int>(highest, encounter_table.next_encounter);
     }
@@ -56,7 +56,7 @@ TEST_F(Encounters, RoughTerrainCountsStepsTwiceOrThrice) {
         tile_grid.codes[0] = c.code;
         encounter_table.next_encounter = int16_t(c.code == 4 ? 21 : c.code == 17 ? 21 : 20);
         encounter_table.step_count = c.steps;
-        EXPECT_EQ(encounter_test(), c.battle) << int(c.code) << " after " << c.steps;
+        EXPECT_EQ(encounter_test(0, 0), c.battle) << int(c.code) << " after " << c.steps;
         EXPECT_EQ(current_scene == Scene::Battle, c.battle);
         if (c.battle) {
             EXPECT_EQ(world_state.encounter_zone, 1);
@@ -70,11 +70,10 @@ TEST_F(Encounters, ABlockWithoutAZoneKeepsCountingUntilOneWithAZone) {
     encounter_table.zones[0] = 0;
     encounter_table.next_encounter = 5;
     encounter_table.step_count = 9;
-    EXPECT_FALSE(encounter_test());
+    EXPECT_FALSE(encounter_test(0, 0));
     count_encounter_step();
     EXPECT_EQ(encounter_table.step_count, 10);
-    world_state.trail_x[0] = 8;  // the next block east
-    EXPECT_TRUE(encounter_test());
+    EXPECT_TRUE(encounter_test(8, 0));  // the next block east
 }
 
 TEST_F(Encounters, MapsWithoutBattlesNeverStartOne) {
@@ -82,7 +81,7 @@ TEST_F(Encounters, MapsWithoutBattlesNeverStartOne) {
     count_encounter_step();
     EXPECT_EQ(encounter_table.step_count, 0);
     encounter_table = EncounterTable{0, -1, 500, {}};
-    EXPECT_FALSE(encounter_test());
+    EXPECT_FALSE(encounter_test(0, 0));
 }
 
 }  // namespace

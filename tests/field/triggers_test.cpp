@@ -1,5 +1,6 @@
 // Which object fires at the leader's tile: Touch before Examine, lower index first, Automatic anywhere.
 #include "app/scene.h"
+#include "battle/battle_scene.h"
 #include "data/saved_state.h"
 #include "events/event_command.h"
 #include "field/field_scene.h"
@@ -88,6 +89,21 @@ TEST_F(Triggers, WalkingOffABoundedMapWarpsToItsExit) {
     EXPECT_EQ(world_state.map_number, 0);
     EXPECT_EQ(world_state.trail_x[7], 28);
     EXPECT_EQ(world_state.previous_x, 25);
+}
+
+// The party is already placed on the exit, but the battle belongs to the tile it walked off onto.
+TEST_F(Triggers, WalkingOffTestsTheEncounterWhereTheLeaderStood) {
+    for (int i = 0; i < trail_length; ++i) world_state.trail_x[i] = 25;
+    encounter_table = EncounterTable{1, 16, 5, {}};
+    encounter_table.zones[1 * zone_grid + 3] = 3;  // the block of (25, 10)
+    encounter_table.zones[3 * zone_grid + 3] = 5;  // the block of the exit, (28, 28)
+    current_scene = Scene::Field;
+    bool stepping = true;
+    EXPECT_TRUE(check_at_leader(stepping));
+    EXPECT_EQ(current_scene, Scene::Battle);
+    EXPECT_EQ(world_state.encounter_zone, 3);
+    end_battle();
+    current_scene = Scene::Field;
 }
 
 }  // namespace
