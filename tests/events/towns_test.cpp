@@ -93,7 +93,7 @@ TEST_F(TownEvents, ExitsGatesAndTheSecretWayWarpWhereTheyShould) {
         {"castle exit", castle_town_events, 0, 0, 0, 48, 23, 0, 0},
         {"castle exit", castle_town_events, 6, 0, 0, 48, 23, 0, 0},
         {"castle gate", castle_town_events, 24, 51, 1, 23, 7, 520, 0},
-        {"behind the throne", castle_town_events, 29, 0, 19, 4, 14, 0, 1},
+        {"behind the throne", castle_town_events, 29, 0, 19, 4, 14, 0, 0},
         {"hermit exit", hermit_house_events, 0, 0, 0, 48, 3, 0, 0},
         {"hermit exit", hermit_house_events, 1, 0, 0, 48, 3, 0, 0},
         {"hermit gate", hermit_house_events, 13, 51, 1, 20, 7, 521, 0},

@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(WorldMapEvents, EntrancesWarpToTheirArrivalTilesAndCheckThere) {
+TEST_F(WorldMapEvents, EntrancesWarpToTheirArrivalTilesAndAskForNoCheck) {
     struct Case {
         int16_t entrance, from_x, from_y;
         int16_t map, x, y;
@@ -79,7 +79,7 @@ TEST_F(WorldMapEvents, EntrancesWarpToTheirArrivalTilesAndCheckThere) {
         EXPECT_EQ(world_state.map_number, c.map);
         EXPECT_EQ(world_state.trail_x[7], c.x);
         EXPECT_EQ(world_state.trail_y[7], c.y);
-        EXPECT_EQ(world_state.check_pending, 1);
+        EXPECT_EQ(world_state.check_pending, 0);
     }
 }
 

@@ -123,10 +123,9 @@ constexpr Talk townsfolk[] = {
 
 // ---- ways out ----
 
-// Down behind the throne; the check on arrival lets the dungeon's warning play.
+// Down behind the throne; the dungeon's warning plays at the first step there.
 void take_secret_way(int16_t case_number, EventCommand& command) {
     warp_to(command, case_number, secret_dungeon, below_throne_x, below_throne_y);
-    world_state.check_pending = 1;
 }
 
 }  // namespace

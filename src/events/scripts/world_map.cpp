@@ -272,7 +272,6 @@ int world_map_events(int16_t case_number, EventCommand& command) {
     if (is_entrance(case_number)) {
         Arrival to = arrival_for(case_number);
         warp_to(command, case_number, to.map, to.x, to.y);
-        world_state.check_pending = 1;
         return 0;
     }
     if (case_number == 17) {

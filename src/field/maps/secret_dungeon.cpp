@@ -85,7 +85,7 @@ const ObjectDescription objects[] = {
     {13, 28, 1, StandStill, 60, 0, 66, 0, 568, Touch},   //  6 guardians: the last (group 88)
     {26, 28, 1, StandStill, 60, 0, 66, 0, 569, Touch},   //  7 the second (group 87)
     {25, 8, 1, StandStill, 60, 0, 66, 0, 570, Touch},    //  8 the first (group 86)
-    {0, 0, 0, StandStill, 60, 0, 0, 0, 571, Automatic},  //  9 the warning on arrival
+    {0, 0, 0, StandStill, 60, 0, 0, 0, 571, Automatic},  //  9 the warning, at the first step
     {3, 19, 1, StandStill, 60, 0, 61, 0, 71, Examine},   // 10 女神の翼
 };
 
