@@ -81,25 +81,24 @@ TEST_F(TownEvents, ExitsGatesAndTheSecretWayWarpWhereTheyShould) {
         Handler handler;
         int16_t object, needs, map, x, y;
         int16_t sets;  // the gate's flag, 0 for none
-        uint8_t check_on_arrival;
     };
     const Way ways[] = {
-        {"magicians exit", magicians_town_events, 0, 0, 0, 36, 32, 0, 0},
-        {"magicians exit", magicians_town_events, 3, 0, 0, 36, 32, 0, 0},
-        {"magicians gate", magicians_town_events, 12, 51, 1, 21, 7, 518, 0},
-        {"slayer exit", slayer_town_events, 0, 0, 0, 17, 29, 0, 0},
-        {"slayer exit", slayer_town_events, 3, 0, 0, 17, 29, 0, 0},
-        {"slayer gate", slayer_town_events, 9, 51, 1, 19, 7, 519, 0},
-        {"castle exit", castle_town_events, 0, 0, 0, 48, 23, 0, 0},
-        {"castle exit", castle_town_events, 6, 0, 0, 48, 23, 0, 0},
-        {"castle gate", castle_town_events, 24, 51, 1, 23, 7, 520, 0},
-        {"behind the throne", castle_town_events, 29, 0, 19, 4, 14, 0, 0},
-        {"hermit exit", hermit_house_events, 0, 0, 0, 48, 3, 0, 0},
-        {"hermit exit", hermit_house_events, 1, 0, 0, 48, 3, 0, 0},
-        {"hermit gate", hermit_house_events, 13, 51, 1, 20, 7, 521, 0},
-        {"temple exit", temple_town_events, 0, 0, 0, 27, 49, 0, 0},
-        {"temple exit", temple_town_events, 2, 0, 0, 27, 49, 0, 0},
-        {"temple gate", temple_town_events, 13, 51, 1, 22, 7, 522, 0},
+        {"magicians exit", magicians_town_events, 0, 0, 0, 36, 32, 0},
+        {"magicians exit", magicians_town_events, 3, 0, 0, 36, 32, 0},
+        {"magicians gate", magicians_town_events, 12, 51, 1, 21, 7, 518},
+        {"slayer exit", slayer_town_events, 0, 0, 0, 17, 29, 0},
+        {"slayer exit", slayer_town_events, 3, 0, 0, 17, 29, 0},
+        {"slayer gate", slayer_town_events, 9, 51, 1, 19, 7, 519},
+        {"castle exit", castle_town_events, 0, 0, 0, 48, 23, 0},
+        {"castle exit", castle_town_events, 6, 0, 0, 48, 23, 0},
+        {"castle gate", castle_town_events, 24, 51, 1, 23, 7, 520},
+        {"behind the throne", castle_town_events, 29, 0, 19, 4, 14, 0},
+        {"hermit exit", hermit_house_events, 0, 0, 0, 48, 3, 0},
+        {"hermit exit", hermit_house_events, 1, 0, 0, 48, 3, 0},
+        {"hermit gate", hermit_house_events, 13, 51, 1, 20, 7, 521},
+        {"temple exit", temple_town_events, 0, 0, 0, 27, 49, 0},
+        {"temple exit", temple_town_events, 2, 0, 0, 27, 49, 0},
+        {"temple gate", temple_town_events, 13, 51, 1, 22, 7, 522},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(std::string(way.name) + " " + std::to_string(way.object));
@@ -111,7 +110,7 @@ TEST_F(TownEvents, ExitsGatesAndTheSecretWayWarpWhereTheyShould) {
         EXPECT_EQ(play(way.handler, way.object).types, std::vector<CommandType>{CommandType::Warp});
         EXPECT_EQ(event_command.silent, 1);
         expect_on(way.map, way.x, way.y);
-        EXPECT_EQ(world_state.check_pending, way.check_on_arrival);
+        EXPECT_EQ(world_state.check_pending, 0) << "no way in or out checks on arrival";
         if (way.sets != 0) {
             EXPECT_TRUE(flag_is_set(way.sets));
         }
