@@ -72,8 +72,8 @@ void compose_target_window() {
     else if (window().target_side == PartySide || window().target_side == EnemySide)
         text = combatant(window().target_side, int16_t(window().target_cursor - 1)).name;
     compose_text(130, 210, 14, text, standard_text_colour);
+    // Composed over the bottom window, whose refresh rectangle then shows both.
     overlay_from_compose(target_window);
-    window().refresh[1] = target_window;
 }
 
 int16_t first_living(int16_t side) {

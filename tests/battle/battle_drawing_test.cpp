@@ -1,0 +1,94 @@
+// What the battle puts on the screen, checked on pixels: the command windows, the frames on which the state
+// changes, and the opening slide.
+#include "app/config.h"
+#include "app/input.h"
+#include "battle/battle_scene.h"
+#include "battle/battle_state.h"
+#include "data/characters.h"
+#include "data/saved_state.h"
+#include "events/event_command.h"
+#include "gfx/surface.h"
+#include "res/embedded_resources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+uint32_t pixel_of(const Surface& surface, int32_t x, int32_t y) {
+    int32_t width = 0;
+    uint32_t* pixels = context_pixels(surface.dc, &width, nullptr);
+    return pixels[y * width + x];
+}
+
+// A pixel of a full-screen surface at a logical position.
+uint32_t screen_pixel(const Surface& surface, int32_t x, int32_t y) { return pixel_of(surface, scale * x, scale * y); }
+
+// The hero alone against おネズ and がおーん, set up as a script asks for the battle.
+class BattleScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scale = 2;
+        use_resources(embedded_resources, embedded_resource_count);
+        for (Surface* surface : {&back_buffer, &work_surface, &screen_copy}) create_surface(*surface, 640, 480);
+        world_state = WorldState{};
+        event_flags = EventFlags{};
+        for (int16_t& slot : world_state.party) slot = empty_slot;
+        world_state.party[0] = 0;
+        init_character(0, roster[0]);
+        clear_command();
+        event_command.active = 1;
+        event_command.type = CommandType::Battle;
+        event_command.battle_group = 4;
+        input_state = InputState{};
+        start_battle();
+    }
+    void TearDown() override {
+        end_battle();
+        for (Surface* surface : {&back_buffer, &work_surface, &screen_copy}) release_surface(*surface);
+        use_resources(nullptr, 0);
+    }
+
+    // Runs frames with no key down.
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) battle_frame();
+    }
+    // One frame on which the key went down.
+    void press(InputKey key) {
+        input_state.pressed[key] = 1;
+        battle_frame();
+        input_state.pressed[key] = 0;
+    }
+    void run_until(BattleState state, int16_t phase) {
+        for (int i = 0; i < 300 && !(battle.state == state && battle.phase == phase); ++i) battle_frame();
+        ASSERT_EQ(battle.state, state);
+        ASSERT_EQ(battle.phase, phase);
+    }
+    // The fight-or-flee menu, then 戦う: the skill list of the hero is up.
+    void reach_skill_list() {
+        run_until(BattleState::Opening, 51);
+        press(KeyDecide);
+        run_until(BattleState::Commands, 2);
+    }
+    void keep_picture(const char* name) {
+        if (const char* folder = std::getenv("ROZAL_TEST_PICTURES"))
+            write_png(back_buffer.dc, (std::string(folder) + "/" + name + ".png").c_str());
+    }
+};
+
+TEST_F(BattleScreen, WhileATargetIsChosenTheDescriptionStaysUnderTheTargetWindow) {
+    reach_skill_list();
+    keep_picture("skill_list");
+    uint32_t description = screen_pixel(back_buffer, 60, 200);
+    ASSERT_NE(description, screen_pixel(work_surface, 60, 200));  // the bottom window covers the battlefield
+    press(KeyDecide);  // 攻撃, aimed at one enemy
+    run(1);
+    ASSERT_EQ(battle.phase, 4);
+    keep_picture("choosing_target");
+    EXPECT_EQ(screen_pixel(back_buffer, 60, 200), description);
+    EXPECT_NE(screen_pixel(back_buffer, 200, 230), screen_pixel(work_surface, 200, 230));  // the target window
+}
+
+}  // namespace
