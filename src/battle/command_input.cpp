@@ -235,7 +235,7 @@ void fight_or_flee_step() {
 }
 
 void draw_fight_or_flee() {
-    if (battle.state != BattleState::Opening || battle.phase < menu_first_phase) return;
+    if (battle.state != BattleState::Opening || battle.phase < menu_swing_from) return;  // not composed yet
     show_overlay(menu_window);
     if (battle.menu_cursor != 0)
         draw_battle_cursor((battle.phase - 60) * (battle.phase - 60) / 10 + 96, 32 * battle.menu_cursor + 48);

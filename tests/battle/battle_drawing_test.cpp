@@ -72,6 +72,13 @@ protected:
         press(KeyDecide);
         run_until(BattleState::Commands, 2);
     }
+    // Presses decide on every frame until the state changes to the given one.
+    void decide_until(BattleState state) {
+        for (int i = 0; i < 300 && battle.state != state; ++i) press(KeyDecide);
+        ASSERT_EQ(battle.state, state);
+    }
+    // Whether the screen shows the bare battlefield's background at a logical position.
+    bool background_at(int32_t x, int32_t y) { return screen_pixel(back_buffer, x, y) == screen_pixel(work_surface, x, y); }
     void keep_picture(const char* name) {
         if (const char* folder = std::getenv("ROZAL_TEST_PICTURES"))
             write_png(back_buffer.dc, (std::string(folder) + "/" + name + ".png").c_str());
@@ -89,6 +96,35 @@ TEST_F(BattleScreen, WhileATargetIsChosenTheDescriptionStaysUnderTheTargetWindow
     keep_picture("choosing_target");
     EXPECT_EQ(screen_pixel(back_buffer, 60, 200), description);
     EXPECT_NE(screen_pixel(back_buffer, 200, 230), screen_pixel(work_surface, 200, 230));  // the target window
+}
+
+TEST_F(BattleScreen, TheWinningFrameNoLongerShowsTheLastAction) {
+    battle.party[0].attack = 999;
+    run_until(BattleState::Opening, 51);
+    decide_until(BattleState::Results);
+    keep_picture("battle_won");
+    EXPECT_TRUE(background_at(60, 16));  // the skill's name window
+    int32_t hero_x = 112 * battle.party[0].hp / battle.party[0].max_hp;
+    EXPECT_TRUE(background_at(hero_x + 16, 52));  // the arrow above the hero
+}
+
+TEST_F(BattleScreen, AFlightLeavesTheMenuAndTheResultRisesOverTheBattlefield) {
+    constexpr int32_t x = 150, y = 130;  // inside the menu, clear of the fighters
+    battle.scripted = 0;
+    for (Combatant& enemy : battle.enemies) enemy.speed = 0;  // so the flight cannot fail
+    run_until(BattleState::Opening, 50);
+    EXPECT_TRUE(background_at(x, y));  // the menu is not composed yet
+    run(1);
+    EXPECT_FALSE(background_at(x, y));
+    press(KeyDown);
+    uint32_t field_above = screen_pixel(work_surface, x, y - 20);
+    press(KeyDecide);
+    ASSERT_EQ(battle.state, BattleState::Results);
+    keep_picture("fled");
+    EXPECT_TRUE(background_at(x, y));
+    run(11);  // the result screen has risen to y = 120
+    keep_picture("result_rising");
+    EXPECT_EQ(screen_pixel(back_buffer, x, y - 20), field_above);
 }
 
 }  // namespace
