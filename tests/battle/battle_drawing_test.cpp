@@ -127,4 +127,27 @@ TEST_F(BattleScreen, AFlightLeavesTheMenuAndTheResultRisesOverTheBattlefield) {
     EXPECT_EQ(screen_pixel(back_buffer, x, y - 20), field_above);
 }
 
+// The rightmost screen column where the hero's picture shows in its row, left of the enemies.
+int32_t hero_right_edge() {
+    for (int32_t x = scale * 160 - 1; x >= 0; --x)
+        for (int32_t y = scale * 60; y < scale * 92; ++y)
+            if (pixel_of(back_buffer, x, y) != pixel_of(work_surface, x, y)) return x;
+    return -1;
+}
+
+TEST_F(BattleScreen, TheHeroSlidesInWithTheEdgeTakenAwayBeforeTruncating) {
+    run_until(BattleState::Opening, 20);
+    int32_t standing_edge = hero_right_edge() - scale * 112;
+    TearDown();
+    SetUp();
+    const struct {
+        int16_t phase;
+        int32_t x;  // (15 / 15 x 112 + 32) x phase / 20 - 32, truncated toward zero
+    } slide[] = {{1, -24}, {2, -17}, {3, -10}, {4, -3}, {10, 40}};
+    for (const auto& frame : slide) {
+        run_until(BattleState::Opening, frame.phase);
+        EXPECT_EQ(hero_right_edge(), standing_edge + scale * frame.x) << "phase " << frame.phase;
+    }
+}
+
 }  // namespace
