@@ -1,5 +1,5 @@
 // What the battle puts on the screen, checked on pixels: the command windows, the frames on which the state
-// changes, and the opening slide.
+// changes, and the opening slide. ROZAL_TEST_PICTURES=FOLDER keeps the pictures, to look at by hand.
 #include "app/config.h"
 #include "app/input.h"
 #include "battle/battle_scene.h"
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -117,14 +118,14 @@ TEST_F(BattleScreen, AFlightLeavesTheMenuAndTheResultRisesOverTheBattlefield) {
     run(1);
     EXPECT_FALSE(background_at(x, y));
     press(KeyDown);
-    uint32_t field_above = screen_pixel(work_surface, x, y - 20);
+    uint32_t battlefield_above = screen_pixel(work_surface, x, y - 20);
     press(KeyDecide);
     ASSERT_EQ(battle.state, BattleState::Results);
     keep_picture("fled");
     EXPECT_TRUE(background_at(x, y));
     run(11);  // the result screen has risen to y = 120
     keep_picture("result_rising");
-    EXPECT_EQ(screen_pixel(back_buffer, x, y - 20), field_above);
+    EXPECT_EQ(screen_pixel(back_buffer, x, y - 20), battlefield_above);
 }
 
 // The rightmost screen column where the hero's picture shows in its row, left of the enemies.
@@ -136,18 +137,19 @@ int32_t hero_right_edge() {
 }
 
 TEST_F(BattleScreen, TheHeroSlidesInWithTheEdgeTakenAwayBeforeTruncating) {
-    run_until(BattleState::Opening, 20);
-    int32_t standing_edge = hero_right_edge() - scale * 112;
-    TearDown();
-    SetUp();
     const struct {
         int16_t phase;
         int32_t x;  // (15 / 15 x 112 + 32) x phase / 20 - 32, truncated toward zero
     } slide[] = {{1, -24}, {2, -17}, {3, -10}, {4, -3}, {10, 40}};
-    for (const auto& frame : slide) {
-        run_until(BattleState::Opening, frame.phase);
-        EXPECT_EQ(hero_right_edge(), standing_edge + scale * frame.x) << "phase " << frame.phase;
+    int32_t edges[std::size(slide)];
+    for (size_t i = 0; i < std::size(slide); ++i) {
+        run_until(BattleState::Opening, slide[i].phase);
+        edges[i] = hero_right_edge();
     }
+    run_until(BattleState::Opening, 20);  // arrived, at x = 112
+    int32_t picture_edge = hero_right_edge() - scale * 112;
+    for (size_t i = 0; i < std::size(slide); ++i)
+        EXPECT_EQ(edges[i], picture_edge + scale * slide[i].x) << "phase " << slide[i].phase;
 }
 
 }  // namespace
