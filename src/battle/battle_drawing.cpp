@@ -136,7 +136,7 @@ void draw_opening() {
             const Combatant& who = combatant(side, int16_t(p));
             if (!living(who)) continue;
             double reach = health(who, who.hp) * stage + cell;
-            int32_t x = side == PartySide ? int32_t(reach * t) - cell : int32_t(320 - reach * t);
+            int32_t x = side == PartySide ? int32_t(reach * t - cell) : int32_t(320 - reach * t);
             draw_picture(side, p, who, x);
         }
     }

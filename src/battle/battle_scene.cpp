@@ -1,4 +1,4 @@
-// The battle scene's frame: one step of the current state, then its drawing.
+// The battle scene's frame: one step of the current state, then the drawing of the state it ends in.
 #include "battle/battle_scene.h"
 
 #include "battle/battle_drawing.h"
@@ -8,7 +8,9 @@
 #include "battle/results.h"
 #include "battle/turn.h"
 
-int battle_frame() {
+namespace {
+
+void step_state() {
     switch (battle.state) {
     case BattleState::Setup: start_battle(); break;
     case BattleState::Opening:
@@ -16,28 +18,53 @@ int battle_frame() {
             opening_step();
         else
             fight_or_flee_step();
-        if (battle.state != BattleState::Opening) break;
+        break;
+    case BattleState::Commands: command_step(); break;
+    case BattleState::Turn: turn_step(); break;
+    case BattleState::Results: results_step(); break;
+    }
+}
+
+// A state entered on this frame has not taken its first step yet: the battlefield as it now stands, so
+// nothing of the state that was left (its menu, windows, arrows or numbers) stays on the screen.
+void draw_battlefield() {
+    draw_battle_background(false);
+    draw_combatants();
+}
+
+void draw_state() {
+    switch (battle.state) {
+    case BattleState::Opening:
         draw_battle_background(false);
         draw_opening();
         draw_fight_or_flee();
         break;
     case BattleState::Commands:
-        command_step();
-        if (battle.state != BattleState::Commands) break;
         draw_battle_background(battle.phase == 2);
         draw_combatants();
         draw_command_marks();
         draw_command_windows();
         break;
     case BattleState::Turn:
-        turn_step();
-        if (battle.state != BattleState::Turn) break;
         draw_battle_background(false);
         draw_combatants();
         draw_turn_effects();
         if (battle.phase >= 2) show_overlay(Rect{0, 0, 320, 32});
         break;
-    case BattleState::Results: results_step(); break;
+    case BattleState::Setup:
+    case BattleState::Results: break;  // the result screen draws itself as it rises
     }
+}
+
+}  // namespace
+
+int battle_frame() {
+    BattleState stepped = battle.state;
+    step_state();
+    if (stepped == BattleState::Setup) return 0;
+    if (battle.state != stepped)
+        draw_battlefield();
+    else
+        draw_state();
     return 0;
 }

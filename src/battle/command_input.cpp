@@ -72,8 +72,8 @@ void compose_target_window() {
     else if (window().target_side == PartySide || window().target_side == EnemySide)
         text = combatant(window().target_side, int16_t(window().target_cursor - 1)).name;
     compose_text(130, 210, 14, text, standard_text_colour);
+    // Composed over the bottom window, whose refresh rectangle then shows both.
     overlay_from_compose(target_window);
-    window().refresh[1] = target_window;
 }
 
 int16_t first_living(int16_t side) {
@@ -235,7 +235,7 @@ void fight_or_flee_step() {
 }
 
 void draw_fight_or_flee() {
-    if (battle.state != BattleState::Opening || battle.phase < menu_first_phase) return;
+    if (battle.state != BattleState::Opening || battle.phase < menu_swing_from) return;  // not composed yet
     show_overlay(menu_window);
     if (battle.menu_cursor != 0)
         draw_battle_cursor((battle.phase - 60) * (battle.phase - 60) / 10 + 96, 32 * battle.menu_cursor + 48);

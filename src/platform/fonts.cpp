@@ -107,7 +107,9 @@ const Glyph& glyph_for(const PlatformFont& font, char32_t code) {
         glyph.top = slot->bitmap_top;
         glyph.width = int32_t(bitmap.width) + extra;
         glyph.height = int32_t(bitmap.rows);
-        glyph.advance = int32_t(slot->advance.x >> 6) + extra;
+        // The font's own width cut to whole pixels, as a Japanese Gothic's bitmaps have it: two half-width
+        // characters take the room of one full-width one, where the hinter would round 6.5 up to 7.
+        glyph.advance = int32_t(slot->linearHoriAdvance >> 16) + extra;
         glyph.on.assign(size_t(glyph.width) * size_t(glyph.height), 0);
         for (int32_t y = 0; y < glyph.height; ++y) {
             const uint8_t* row = bitmap.buffer + y * bitmap.pitch;

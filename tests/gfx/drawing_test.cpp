@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -176,6 +177,21 @@ TEST(Text, NumbersAreRightAlignedAndNeverCut) {
         release_surface(number);
         release_surface(text);
     }
+}
+
+// The battle's skill list draws a maximum of uses as "%2d" at x 304 in 10-point text: it has to end,
+// shadow and all, inside the 320 pixels of the screen.
+TEST(Text, TwoDigitsAtTheSkillListsLastColumnStayInsideTheScreen) {
+    Surface target{};
+    create_surface(target, 340, 24);
+    std::string past_the_edge;
+    for (int value = 0; value <= 99; ++value) {
+        fill_surface(target.dc, 340, 24, pure_black);
+        draw_number(target.dc, 304, 2, 10, value, 2);
+        if (colours_in(target, 320, 0, 20, 24) != std::set<uint32_t>{black}) past_the_edge += " " + std::to_string(value);
+    }
+    EXPECT_EQ(past_the_edge, "");
+    release_surface(target);
 }
 
 // Not a check: the picture a person looks at to judge text, frames and transparency.
