@@ -1,10 +1,12 @@
 // Files on the host: the game's backslash paths, whole-file I/O, directories and INI integers.
 #include "platform/platform.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +49,32 @@ int32_t leading_integer(const std::string& value) {
         result = result * uint32_t(base) + uint32_t(digit);
     }
     return negative ? int32_t(0u - result) : int32_t(result);
+}
+
+// Opens a regular file for reading and gives its length; -1 for anything else, so a pipe or a
+// device at the path is never waited on or read.
+int open_regular_file(const char* path, size_t& length) {
+    int descriptor = open(host_path(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    struct stat info;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return -1;
+    }
+    length = size_t(info.st_size);
+    return descriptor;
+}
+
+// Reads until capacity bytes, the end of the file or a read error; returns the bytes read.
+size_t read_up_to(int descriptor, void* buffer, size_t capacity) {
+    size_t got = 0;
+    while (got < capacity) {
+        ssize_t part = read(descriptor, static_cast<char*>(buffer) + got, capacity - got);
+        if (part < 0 && errno == EINTR) continue;
+        if (part <= 0) break;
+        got += size_t(part);
+    }
+    return got;
 }
 
 }  // namespace
@@ -94,20 +122,16 @@ bool path_exists(const char* path) {
 bool create_directory(const char* path) { return mkdir(host_path(path).c_str(), 0777) == 0; }
 
 unsigned char* read_whole_file(const char* path, size_t* size) {
-    FILE* file = std::fopen(host_path(path).c_str(), "rb");
-    if (file == nullptr) return nullptr;
-    unsigned char* data = nullptr;
-    long length = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
-    if (length >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-        data = static_cast<unsigned char*>(std::calloc(size_t(length) + 1, 1));
-        if (data != nullptr && std::fread(data, 1, size_t(length), file) != size_t(length)) {
-            std::free(data);
-            data = nullptr;
-        }
+    size_t length = 0;
+    int descriptor = open_regular_file(path, length);
+    if (descriptor < 0) return nullptr;
+    unsigned char* data = static_cast<unsigned char*>(std::calloc(length + 1, 1));
+    if (data != nullptr && read_up_to(descriptor, data, length) != length) {
+        std::free(data);
+        data = nullptr;
     }
-    std::fclose(file);
-    if (data != nullptr && size != nullptr) *size = size_t(length);
+    close(descriptor);
+    if (data != nullptr && size != nullptr) *size = length;
     return data;
 }
 
@@ -129,9 +153,10 @@ bool replace_file(const char* source, const char* target) {
 bool remove_file(const char* path) { return std::remove(host_path(path).c_str()) == 0; }
 
 int64_t read_file_start(const char* path, void* buffer, size_t capacity) {
-    FILE* file = std::fopen(host_path(path).c_str(), "rb");
-    if (file == nullptr) return -1;
-    size_t got = std::fread(buffer, 1, capacity, file);
-    std::fclose(file);
+    size_t length = 0;
+    int descriptor = open_regular_file(path, length);
+    if (descriptor < 0) return -1;
+    size_t got = read_up_to(descriptor, buffer, capacity);
+    close(descriptor);
     return int64_t(got);
 }

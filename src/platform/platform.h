@@ -164,10 +164,12 @@ uint32_t current_directory(char* buffer, uint32_t size);
 int32_t read_profile_int(const char* section, const char* key, int32_t default_value, const char* path);
 bool path_exists(const char* path);
 bool create_directory(const char* path);
-// Reads a whole file into a new buffer (free_file_data releases it); null when it cannot be read.
+// Reads a whole regular file into a new buffer (free_file_data releases it); null when it cannot
+// be read or is a pipe, a device or a folder.
 unsigned char* read_whole_file(const char* path, size_t* size);
 void free_file_data(unsigned char* data);
-// Reads at most capacity bytes from the start of a file; returns the bytes read, or -1 when it cannot be opened.
+// Reads at most capacity bytes from the start of a regular file; returns the bytes read, or -1
+// when it cannot be opened or is a pipe, a device or a folder.
 int64_t read_file_start(const char* path, void* buffer, size_t capacity);
 bool write_whole_file(const char* path, const void* data, size_t size);
 // Replaces target by source in one step.
