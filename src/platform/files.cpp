@@ -77,6 +77,64 @@ size_t read_up_to(int descriptor, void* buffer, size_t capacity) {
     return got;
 }
 
+// Opens a regular file for writing, creating or emptying it; -1 when it cannot, or when the path
+// is a pipe or a device, which would wait or swallow the bytes.
+int open_regular_file_for_writing(const std::string& path) {
+    int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) return -1;
+    struct stat info;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// Writes every byte, puts them on the disk and closes the file; false when any step fails.
+bool write_and_close(int descriptor, const void* data, size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    size_t left = size;
+    while (left > 0) {
+        ssize_t part = write(descriptor, bytes, left);
+        if (part < 0 && errno == EINTR) continue;
+        if (part <= 0) break;
+        bytes += part;
+        left -= size_t(part);
+    }
+    bool written = left == 0 && fsync(descriptor) == 0;
+    return close(descriptor) == 0 && written;
+}
+
+enum class Replacement { Done, Failed, NotPossible };
+
+// Writes the bytes beside the file and renames them over it, so the file holds either its old bytes
+// or all the new ones. Failed: a write went wrong and the old file stays. NotPossible: nothing could
+// be put beside it or renamed (a folder that may not be written, say).
+Replacement replace_by_rename(const std::string& target, const void* data, size_t size) {
+    std::string fresh = target + ".new";
+    int descriptor = open_regular_file_for_writing(fresh);
+    if (descriptor < 0) return Replacement::NotPossible;
+    bool written = write_and_close(descriptor, data, size);
+    if (written && std::rename(fresh.c_str(), target.c_str()) == 0) return Replacement::Done;
+    unlink(fresh.c_str());
+    return written ? Replacement::NotPossible : Replacement::Failed;
+}
+
+bool write_in_place(const std::string& target, const void* data, size_t size) {
+    int descriptor = open_regular_file_for_writing(target);
+    return descriptor >= 0 && write_and_close(descriptor, data, size);
+}
+
+// Puts the folder's entries on the disk, so a file just created or renamed there outlasts a power loss.
+void sync_folder_of(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
 }  // namespace
 
 uint32_t current_directory(char* buffer, uint32_t size) {
@@ -138,19 +196,13 @@ unsigned char* read_whole_file(const char* path, size_t* size) {
 void free_file_data(unsigned char* data) { std::free(data); }
 
 bool write_whole_file(const char* path, const void* data, size_t size) {
-    FILE* file = std::fopen(host_path(path).c_str(), "wb");
-    if (file == nullptr) return false;
-    bool written = std::fwrite(data, 1, size, file) == size;
-    written = std::fflush(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    return std::fclose(file) == 0 && written;
+    std::string target = host_path(path);
+    Replacement replaced = replace_by_rename(target, data, size);
+    bool written = replaced == Replacement::Done ||
+                   (replaced == Replacement::NotPossible && write_in_place(target, data, size));
+    if (written) sync_folder_of(target);
+    return written;
 }
-
-bool replace_file(const char* source, const char* target) {
-    return std::rename(host_path(source).c_str(), host_path(target).c_str()) == 0;
-}
-
-bool remove_file(const char* path) { return std::remove(host_path(path).c_str()) == 0; }
 
 int64_t read_file_start(const char* path, void* buffer, size_t capacity) {
     size_t length = 0;

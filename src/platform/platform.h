@@ -171,10 +171,10 @@ void free_file_data(unsigned char* data);
 // Reads at most capacity bytes from the start of a regular file; returns the bytes read, or -1
 // when it cannot be opened or is a pipe, a device or a folder.
 int64_t read_file_start(const char* path, void* buffer, size_t capacity);
+// Writes a whole file so that it holds its old bytes or all the new ones (written beside it as
+// path + ".new", then renamed over it); where nothing can be made beside it, it is overwritten in
+// place. False when the bytes could not be written; the folder is synced after a success.
 bool write_whole_file(const char* path, const void* data, size_t size);
-// Replaces target by source in one step.
-bool replace_file(const char* source, const char* target);
-bool remove_file(const char* path);
 
 // ---- Music and effects -----------------------------------------------------
 
