@@ -5,15 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <strings.h>
 
 namespace {
+
+constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
 std::string host_path(const char* path) {
     std::string converted(path);
@@ -148,13 +152,18 @@ uint32_t current_directory(char* buffer, uint32_t size) {
 }
 
 int32_t read_profile_int(const char* section, const char* key, int32_t default_value, const char* path) {
-    FILE* file = std::fopen(host_path(path).c_str(), "rb");
-    if (file == nullptr) return default_value;
+    size_t size = 0;
+    unsigned char* data = read_whole_file(path, &size);
+    if (data == nullptr) return default_value;
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    // Editors that save UTF-8 may put a byte-order mark before the first section.
+    if (rest.starts_with(utf8_byte_order_mark)) rest.remove_prefix(utf8_byte_order_mark.size());
     std::string current_section;
-    char line[1024];
     int32_t result = default_value;
-    while (std::fgets(line, sizeof line, file) != nullptr) {
-        std::string text = trimmed(line);
+    while (!rest.empty()) {
+        size_t end = std::min(rest.find('\n'), rest.size());
+        std::string text = trimmed(std::string(rest.substr(0, end)));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         if (text.empty() || text[0] == ';') continue;
         if (text[0] == '[') {
             size_t close = text.find(']');
@@ -168,7 +177,7 @@ int32_t read_profile_int(const char* section, const char* key, int32_t default_v
         if (!value.empty()) result = leading_integer(value);
         break;
     }
-    std::fclose(file);
+    free_file_data(data);
     return result;
 }
 
