@@ -67,6 +67,9 @@ constexpr int32_t f1 = 112, f2 = 113, f3 = 114, f4 = 115, f5 = 116, f12 = 123;
 
 // Physical state of a key now: the top bit (0x8000) is set while it is down.
 int16_t async_key_state(int32_t key_code);
+// Whether the code is a Windows virtual-key code naming a key the window can report; false for
+// the mouse buttons, unassigned codes and anything outside 0..255.
+bool key_code_exists(int32_t key_code);
 // Headless only: exactly these keys are down from now on.
 void set_held_keys(const int32_t* key_codes, int count);
 
