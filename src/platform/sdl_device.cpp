@@ -25,6 +25,8 @@ Borders borders() {
 bool create(const char* caption, BitmapHandle icon, int32_t x, int32_t y, int32_t width, int32_t height) {
     window = SDL_CreateWindow(caption, x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (window == nullptr) return false;
+    // Making the surface may remake the window where it was created, so it is made before any move.
+    SDL_GetWindowSurface(window);
     if (icon != nullptr) {
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels, icon->width, icon->height, 32,
                                                                   icon->width * 4, SDL_PIXELFORMAT_XRGB8888);
