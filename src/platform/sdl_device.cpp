@@ -101,6 +101,8 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
     SDL_UpdateWindowSurface(window);
 }
 
+// Keys count only while the window has the focus: SDL's state follows the window's own key events
+// and is cleared when the focus leaves, so typing in another program never moves the party.
 int16_t key_state(int32_t key_code) {
     return sdl_key_down(key_code, SDL_GetKeyboardState(nullptr)) ? int16_t(0x8000) : int16_t(0);
 }
