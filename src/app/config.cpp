@@ -27,6 +27,11 @@ int32_t read_config_int(const char* key, int32_t default_value) {
     return read_profile_int(config_section, key, default_value, path);
 }
 
+int32_t read_config_key(const char* key, int32_t default_key) {
+    int32_t key_code = read_config_int(key, default_key);
+    return key_code_exists(key_code) ? key_code : default_key;
+}
+
 int32_t clamp_scale(int32_t value) {
     if (value <= 0) return default_scale;
     if (value > 4) return 4;

@@ -13,5 +13,8 @@ extern int32_t scale;  // magnification of the logical screen, 1..4
 // path (the directory does not fit) reads as a missing file.
 void build_config_path(char* path, uint32_t size);
 int32_t read_config_int(const char* key, int32_t default_value);
+// A decide or cancel key; a code that names no key the window can report gives the default, so
+// the game stays playable.
+int32_t read_config_key(const char* key, int32_t default_key);
 // "Bai" into a usable scale: 0 or less is 2, above 4 is 4.
 int32_t clamp_scale(int32_t value);

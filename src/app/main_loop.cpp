@@ -82,8 +82,8 @@ void game_init() {
     create_surface(back_buffer, scale * logical_width, scale * logical_height);
     create_surface(work_surface, scale * logical_width, scale * logical_height);
     create_surface(screen_copy, scale * logical_width, scale * logical_height);
-    int32_t cancel_key = read_config_int("CancelKey", default_cancel_key);
-    int32_t decide_key = read_config_int("KetteiKey", default_decide_key);
+    int32_t cancel_key = read_config_key("CancelKey", default_cancel_key);
+    int32_t decide_key = read_config_key("KetteiKey", default_decide_key);
     init_input(decide_key, cancel_key);
     new_game_reset();
     load_effects();

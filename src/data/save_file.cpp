@@ -35,14 +35,9 @@ void write_save(const char* file) {
     std::memcpy(image, roster, roster_bytes);
     std::memcpy(image + roster_bytes, &world_state, world_bytes);
     std::memcpy(image + roster_bytes + world_bytes, &event_flags, flag_bytes);
-    // Written beside the old save and put in its place only when complete, so a failed write
-    // (a full disk, say) leaves the previous save as it was.
-    char fresh[save_path_capacity + 8];
-    std::snprintf(fresh, sizeof fresh, "%s.new", file);
-    if (write_whole_file(fresh, image, sizeof image))
-        replace_file(fresh, file);
-    else
-        remove_file(fresh);
+    // The platform puts it in place only when complete, so a failed write (a full disk, say)
+    // leaves the previous save as it was.
+    write_whole_file(file, image, sizeof image);
 }
 
 void read_save(const char* file) {

@@ -1,17 +1,23 @@
 // Files on the host: the game's backslash paths, whole-file I/O, directories and INI integers.
 #include "platform/platform.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <strings.h>
 
 namespace {
+
+constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
 std::string host_path(const char* path) {
     std::string converted(path);
@@ -49,6 +55,90 @@ int32_t leading_integer(const std::string& value) {
     return negative ? int32_t(0u - result) : int32_t(result);
 }
 
+// Opens a regular file for reading and gives its length; -1 for anything else, so a pipe or a
+// device at the path is never waited on or read.
+int open_regular_file(const char* path, size_t& length) {
+    int descriptor = open(host_path(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    struct stat info;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return -1;
+    }
+    length = size_t(info.st_size);
+    return descriptor;
+}
+
+// Reads until capacity bytes, the end of the file or a read error; returns the bytes read.
+size_t read_up_to(int descriptor, void* buffer, size_t capacity) {
+    size_t got = 0;
+    while (got < capacity) {
+        ssize_t part = read(descriptor, static_cast<char*>(buffer) + got, capacity - got);
+        if (part < 0 && errno == EINTR) continue;
+        if (part <= 0) break;
+        got += size_t(part);
+    }
+    return got;
+}
+
+// Opens a regular file for writing, creating or emptying it; -1 when it cannot, or when the path
+// is a pipe or a device, which would wait or swallow the bytes.
+int open_regular_file_for_writing(const std::string& path) {
+    int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) return -1;
+    struct stat info;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// Writes every byte, puts them on the disk and closes the file; false when any step fails.
+bool write_and_close(int descriptor, const void* data, size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    size_t left = size;
+    while (left > 0) {
+        ssize_t part = write(descriptor, bytes, left);
+        if (part < 0 && errno == EINTR) continue;
+        if (part <= 0) break;
+        bytes += part;
+        left -= size_t(part);
+    }
+    bool written = left == 0 && fsync(descriptor) == 0;
+    return close(descriptor) == 0 && written;
+}
+
+enum class Replacement { Done, Failed, NotPossible };
+
+// Writes the bytes beside the file and renames them over it, so the file holds either its old bytes
+// or all the new ones. Failed: a write went wrong and the old file stays. NotPossible: nothing could
+// be put beside it or renamed (a folder that may not be written, say).
+Replacement replace_by_rename(const std::string& target, const void* data, size_t size) {
+    std::string fresh = target + ".new";
+    int descriptor = open_regular_file_for_writing(fresh);
+    if (descriptor < 0) return Replacement::NotPossible;
+    bool written = write_and_close(descriptor, data, size);
+    if (written && std::rename(fresh.c_str(), target.c_str()) == 0) return Replacement::Done;
+    unlink(fresh.c_str());
+    return written ? Replacement::NotPossible : Replacement::Failed;
+}
+
+bool write_in_place(const std::string& target, const void* data, size_t size) {
+    int descriptor = open_regular_file_for_writing(target);
+    return descriptor >= 0 && write_and_close(descriptor, data, size);
+}
+
+// Puts the folder's entries on the disk, so a file just created or renamed there outlasts a power loss.
+void sync_folder_of(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
 }  // namespace
 
 uint32_t current_directory(char* buffer, uint32_t size) {
@@ -62,13 +152,18 @@ uint32_t current_directory(char* buffer, uint32_t size) {
 }
 
 int32_t read_profile_int(const char* section, const char* key, int32_t default_value, const char* path) {
-    FILE* file = std::fopen(host_path(path).c_str(), "rb");
-    if (file == nullptr) return default_value;
+    size_t size = 0;
+    unsigned char* data = read_whole_file(path, &size);
+    if (data == nullptr) return default_value;
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    // Editors that save UTF-8 may put a byte-order mark before the first section.
+    if (rest.starts_with(utf8_byte_order_mark)) rest.remove_prefix(utf8_byte_order_mark.size());
     std::string current_section;
-    char line[1024];
     int32_t result = default_value;
-    while (std::fgets(line, sizeof line, file) != nullptr) {
-        std::string text = trimmed(line);
+    while (!rest.empty()) {
+        size_t end = std::min(rest.find('\n'), rest.size());
+        std::string text = trimmed(std::string(rest.substr(0, end)));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         if (text.empty() || text[0] == ';') continue;
         if (text[0] == '[') {
             size_t close = text.find(']');
@@ -82,7 +177,7 @@ int32_t read_profile_int(const char* section, const char* key, int32_t default_v
         if (!value.empty()) result = leading_integer(value);
         break;
     }
-    std::fclose(file);
+    free_file_data(data);
     return result;
 }
 
@@ -94,44 +189,35 @@ bool path_exists(const char* path) {
 bool create_directory(const char* path) { return mkdir(host_path(path).c_str(), 0777) == 0; }
 
 unsigned char* read_whole_file(const char* path, size_t* size) {
-    FILE* file = std::fopen(host_path(path).c_str(), "rb");
-    if (file == nullptr) return nullptr;
-    unsigned char* data = nullptr;
-    long length = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
-    if (length >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-        data = static_cast<unsigned char*>(std::calloc(size_t(length) + 1, 1));
-        if (data != nullptr && std::fread(data, 1, size_t(length), file) != size_t(length)) {
-            std::free(data);
-            data = nullptr;
-        }
+    size_t length = 0;
+    int descriptor = open_regular_file(path, length);
+    if (descriptor < 0) return nullptr;
+    unsigned char* data = static_cast<unsigned char*>(std::calloc(length + 1, 1));
+    if (data != nullptr && read_up_to(descriptor, data, length) != length) {
+        std::free(data);
+        data = nullptr;
     }
-    std::fclose(file);
-    if (data != nullptr && size != nullptr) *size = size_t(length);
+    close(descriptor);
+    if (data != nullptr && size != nullptr) *size = length;
     return data;
 }
 
 void free_file_data(unsigned char* data) { std::free(data); }
 
 bool write_whole_file(const char* path, const void* data, size_t size) {
-    FILE* file = std::fopen(host_path(path).c_str(), "wb");
-    if (file == nullptr) return false;
-    bool written = std::fwrite(data, 1, size, file) == size;
-    written = std::fflush(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    return std::fclose(file) == 0 && written;
+    std::string target = host_path(path);
+    Replacement replaced = replace_by_rename(target, data, size);
+    bool written = replaced == Replacement::Done ||
+                   (replaced == Replacement::NotPossible && write_in_place(target, data, size));
+    if (written) sync_folder_of(target);
+    return written;
 }
-
-bool replace_file(const char* source, const char* target) {
-    return std::rename(host_path(source).c_str(), host_path(target).c_str()) == 0;
-}
-
-bool remove_file(const char* path) { return std::remove(host_path(path).c_str()) == 0; }
 
 int64_t read_file_start(const char* path, void* buffer, size_t capacity) {
-    FILE* file = std::fopen(host_path(path).c_str(), "rb");
-    if (file == nullptr) return -1;
-    size_t got = std::fread(buffer, 1, capacity, file);
-    std::fclose(file);
+    size_t length = 0;
+    int descriptor = open_regular_file(path, length);
+    if (descriptor < 0) return -1;
+    size_t got = read_up_to(descriptor, buffer, capacity);
+    close(descriptor);
     return int64_t(got);
 }

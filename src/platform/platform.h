@@ -67,6 +67,9 @@ constexpr int32_t f1 = 112, f2 = 113, f3 = 114, f4 = 115, f5 = 116, f12 = 123;
 
 // Physical state of a key now: the top bit (0x8000) is set while it is down.
 int16_t async_key_state(int32_t key_code);
+// Whether the code is a Windows virtual-key code naming a key the window can report; false for
+// the mouse buttons, unassigned codes and anything outside 0..255.
+bool key_code_exists(int32_t key_code);
 // Headless only: exactly these keys are down from now on.
 void set_held_keys(const int32_t* key_codes, int count);
 
@@ -164,15 +167,17 @@ uint32_t current_directory(char* buffer, uint32_t size);
 int32_t read_profile_int(const char* section, const char* key, int32_t default_value, const char* path);
 bool path_exists(const char* path);
 bool create_directory(const char* path);
-// Reads a whole file into a new buffer (free_file_data releases it); null when it cannot be read.
+// Reads a whole regular file into a new buffer (free_file_data releases it); null when it cannot
+// be read or is a pipe, a device or a folder.
 unsigned char* read_whole_file(const char* path, size_t* size);
 void free_file_data(unsigned char* data);
-// Reads at most capacity bytes from the start of a file; returns the bytes read, or -1 when it cannot be opened.
+// Reads at most capacity bytes from the start of a regular file; returns the bytes read, or -1
+// when it cannot be opened or is a pipe, a device or a folder.
 int64_t read_file_start(const char* path, void* buffer, size_t capacity);
+// Writes a whole file so that it holds its old bytes or all the new ones (written beside it as
+// path + ".new", then renamed over it); where nothing can be made beside it, it is overwritten in
+// place. False when the bytes could not be written; the folder is synced after a success.
 bool write_whole_file(const char* path, const void* data, size_t size);
-// Replaces target by source in one step.
-bool replace_file(const char* source, const char* target);
-bool remove_file(const char* path);
 
 // ---- Music and effects -----------------------------------------------------
 

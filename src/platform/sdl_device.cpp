@@ -1,5 +1,6 @@
 // The real devices: an SDL window, its keyboard and the wall clock.
 #include "platform/device.h"
+#include "platform/sdl_keys.h"
 #include "platform/surface_internal.h"
 
 #include <SDL.h>
@@ -21,47 +22,11 @@ Borders borders() {
     return frame;
 }
 
-SDL_Scancode scancode_for(int32_t key_code) {
-    if (key_code >= 'A' && key_code <= 'Z') return SDL_GetScancodeFromKey(SDL_Keycode(SDLK_a + (key_code - 'A')));
-    if (key_code == '0') return SDL_SCANCODE_0;
-    if (key_code >= '1' && key_code <= '9') return SDL_Scancode(SDL_SCANCODE_1 + (key_code - '1'));
-    if (key_code >= 96 && key_code <= 105)
-        return key_code == 96 ? SDL_SCANCODE_KP_0 : SDL_Scancode(SDL_SCANCODE_KP_1 + (key_code - 97));
-    if (key_code >= vk::f1 && key_code <= vk::f12) return SDL_Scancode(SDL_SCANCODE_F1 + (key_code - vk::f1));
-    switch (key_code) {
-    case 8: return SDL_SCANCODE_BACKSPACE;
-    case 9: return SDL_SCANCODE_TAB;
-    case 13: return SDL_SCANCODE_RETURN;
-    case 16: return SDL_SCANCODE_LSHIFT;
-    case 17: return SDL_SCANCODE_LCTRL;
-    case 18: return SDL_SCANCODE_LALT;
-    case vk::escape: return SDL_SCANCODE_ESCAPE;
-    case 32: return SDL_SCANCODE_SPACE;
-    case 33: return SDL_SCANCODE_PAGEUP;
-    case 34: return SDL_SCANCODE_PAGEDOWN;
-    case 35: return SDL_SCANCODE_END;
-    case 36: return SDL_SCANCODE_HOME;
-    case vk::left: return SDL_SCANCODE_LEFT;
-    case vk::up: return SDL_SCANCODE_UP;
-    case vk::right: return SDL_SCANCODE_RIGHT;
-    case vk::down: return SDL_SCANCODE_DOWN;
-    case 45: return SDL_SCANCODE_INSERT;
-    case 46: return SDL_SCANCODE_DELETE;
-    default: return SDL_SCANCODE_UNKNOWN;
-    }
-}
-
-// The virtual-key code of a key the device reported; 0 for keys the game has no code for.
-int32_t key_code_for(const SDL_Keysym& key) {
-    if (key.sym >= SDLK_a && key.sym <= SDLK_z) return 'A' + int32_t(key.sym - SDLK_a);
-    for (int32_t code = 1; code < 256; ++code)
-        if ((code < 'A' || code > 'Z') && scancode_for(code) == key.scancode) return code;
-    return 0;
-}
-
 bool create(const char* caption, BitmapHandle icon, int32_t x, int32_t y, int32_t width, int32_t height) {
     window = SDL_CreateWindow(caption, x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (window == nullptr) return false;
+    // Making the surface may remake the window where it was created, so it is made before any move.
+    SDL_GetWindowSurface(window);
     if (icon != nullptr) {
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels, icon->width, icon->height, 32,
                                                                   icon->width * 4, SDL_PIXELFORMAT_XRGB8888);
@@ -136,16 +101,10 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
     SDL_UpdateWindowSurface(window);
 }
 
+// Keys count only while the window has the focus: SDL's state follows the window's own key events
+// and is cleared when the focus leaves, so typing in another program never moves the party.
 int16_t key_state(int32_t key_code) {
-    SDL_Scancode scancode = scancode_for(key_code);
-    if (scancode == SDL_SCANCODE_UNKNOWN) return 0;
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    if (keys[scancode]) return int16_t(0x8000);
-    // Either shift, control or alt counts for the generic code.
-    if (key_code == 16) return keys[SDL_SCANCODE_RSHIFT] ? int16_t(0x8000) : int16_t(0);
-    if (key_code == 17) return keys[SDL_SCANCODE_RCTRL] ? int16_t(0x8000) : int16_t(0);
-    if (key_code == 18) return keys[SDL_SCANCODE_RALT] ? int16_t(0x8000) : int16_t(0);
-    return 0;
+    return sdl_key_down(key_code, SDL_GetKeyboardState(nullptr)) ? int16_t(0x8000) : int16_t(0);
 }
 
 uint32_t now() { return SDL_GetTicks(); }

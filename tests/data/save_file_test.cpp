@@ -1,12 +1,15 @@
-// Save files: the byte image, short and missing files, the slot list line, a failed write.
+// Save files: the byte image, short and missing files, the slot list line, failed and fallback writes.
 #include "data/save_file.h"
 #include "data/saved_state.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,17 +110,55 @@ TEST_F(SaveFile, SlotLinesShowCharacterZerosLevelAndHitPoints) {
     EXPECT_STREQ(line, "LV  50  HP   550/ 550");
 }
 
-TEST_F(SaveFile, AFailedWriteKeepsThePreviousSave) {
+TEST_F(SaveFile, AWriteThatFailsHalfwayKeepsThePreviousSave) {
     SavePath path = slot(0, 4);
     world_state.gold = 111;
     write_save(path.file);
-    // A folder where the new file would go makes the write fail, as a full disk would.
-    std::filesystem::create_directories(folder / "SAVE000001" / "004.new");
+    // A file size limit makes the write stop partway, as a full disk would.
+    rlimit saved_limit{};
+    getrlimit(RLIMIT_FSIZE, &saved_limit);
+    rlimit small = saved_limit;
+    small.rlim_cur = 1000;
+    sighandler_t saved_signal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    world_state.gold = 222;
+    write_save(path.file);
+    setrlimit(RLIMIT_FSIZE, &saved_limit);
+    std::signal(SIGXFSZ, saved_signal);
+    world_state.gold = 0;
+    read_save(path.file);
+    EXPECT_EQ(world_state.gold, 111);
+    EXPECT_FALSE(std::filesystem::exists(folder / "SAVE000001" / "004.new"));
+}
+
+TEST_F(SaveFile, WhereNoFileCanBeMadeBesideTheSlotItIsOverwrittenInPlace) {
+    SavePath path = slot(0, 5);
+    world_state.gold = 111;
+    write_save(path.file);
+    // A folder in the way of the temporary file, as a page folder that may not be written is.
+    std::filesystem::path in_the_way = folder / "SAVE000001" / "005.new";
+    std::filesystem::create_directories(in_the_way);
     world_state.gold = 222;
     write_save(path.file);
     world_state.gold = 0;
     read_save(path.file);
-    EXPECT_EQ(world_state.gold, 111);
+    EXPECT_EQ(world_state.gold, 222);
+    EXPECT_TRUE(std::filesystem::is_directory(in_the_way));  // not ours to remove
+}
+
+TEST_F(SaveFile, AWritableSlotInAReadOnlyPageFolderIsSaved) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write in any folder; run as another user to see this";
+    SavePath path = slot(0, 6);
+    world_state.gold = 111;
+    write_save(path.file);
+    std::filesystem::path page = folder / "SAVE000001";
+    std::filesystem::permissions(page, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    world_state.gold = 222;
+    write_save(path.file);
+    std::filesystem::permissions(page, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    world_state.gold = 0;
+    read_save(path.file);
+    EXPECT_EQ(world_state.gold, 222);
 }
 
 }  // namespace
