@@ -140,7 +140,7 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
         SavePath path;
         save_path(int32_t(a - 1), int32_t(b), path);
         ensure_save_directory(path);
-        write_save(path.file);
+        if (!write_save(path.file)) return "error cannot write save " + words[1] + " " + words[2];
         return "ok";
     }
     if (command == "fight") {

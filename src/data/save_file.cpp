@@ -29,8 +29,8 @@ void ensure_save_directory(const SavePath& path) {
     if (path.directory[0] != '\0' && !path_exists(path.directory)) create_directory(path.directory);
 }
 
-void write_save(const char* file) {
-    if (file[0] == '\0') return;
+bool write_save(const char* file) {
+    if (file[0] == '\0') return false;
     unsigned char image[save_file_size];
     std::memcpy(image, roster, roster_bytes);
     std::memcpy(image + roster_bytes, &world_state, world_bytes);
@@ -39,10 +39,9 @@ void write_save(const char* file) {
     // (a full disk, say) leaves the previous save as it was.
     char fresh[save_path_capacity + 8];
     std::snprintf(fresh, sizeof fresh, "%s.new", file);
-    if (write_whole_file(fresh, image, sizeof image))
-        replace_file(fresh, file);
-    else
-        remove_file(fresh);
+    if (write_whole_file(fresh, image, sizeof image) && replace_file(fresh, file)) return true;
+    remove_file(fresh);
+    return false;
 }
 
 void read_save(const char* file) {

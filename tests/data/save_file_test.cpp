@@ -107,14 +107,14 @@ TEST_F(SaveFile, SlotLinesShowCharacterZerosLevelAndHitPoints) {
     EXPECT_STREQ(line, "LV  50  HP   550/ 550");
 }
 
-TEST_F(SaveFile, AFailedWriteKeepsThePreviousSave) {
+TEST_F(SaveFile, AFailedWriteSaysSoAndKeepsThePreviousSave) {
     SavePath path = slot(0, 4);
     world_state.gold = 111;
-    write_save(path.file);
+    EXPECT_TRUE(write_save(path.file));
     // A folder where the new file would go makes the write fail, as a full disk would.
     std::filesystem::create_directories(folder / "SAVE000001" / "004.new");
     world_state.gold = 222;
-    write_save(path.file);
+    EXPECT_FALSE(write_save(path.file));
     world_state.gold = 0;
     read_save(path.file);
     EXPECT_EQ(world_state.gold, 111);
