@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int max_held_keys = 16;
-constexpr long max_run_frames = 100000;  // some fifty minutes of play at the normal speed
 
 
 bool parse_int(const std::string& word, long& value) {
