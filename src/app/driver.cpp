@@ -26,7 +26,6 @@ namespace {
 
 constexpr int max_held_keys = 16;
 
-
 bool parse_int(const std::string& word, long& value) {
     if (word.empty()) return false;
     errno = 0;
@@ -97,7 +96,8 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
         int32_t keys[max_held_keys];
         int count = 0;
         for (size_t i = 1; i < words.size(); ++i) {
-            if (count == max_held_keys || !parse_key(words[i], keys[count], false)) return "error unknown key " + echo_text(words[i]);
+            if (count == max_held_keys || !parse_key(words[i], keys[count], false))
+                return "error unknown key " + echo_text(words[i]);
             ++count;
         }
         set_held_keys(keys, count);
