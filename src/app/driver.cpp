@@ -1,6 +1,7 @@
 // The headless driver: commands on standard input, one answer line each on standard output.
 #include "app/driver.h"
 
+#include "app/echo_text.h"
 #include "app/input.h"
 #include "app/key_names.h"
 #include "app/main_loop.h"
@@ -30,7 +31,7 @@ bool parse_int(const std::string& word, long& value) {
     errno = 0;
     char* end = nullptr;
     value = std::strtol(word.c_str(), &end, 10);
-    return errno == 0 && *end == '\0';
+    return errno == 0 && end == word.c_str() + word.size();  // a NUL byte ends the number early
 }
 
 bool parse_key(const std::string& word, int32_t& key_code, bool window_key) {
@@ -63,6 +64,14 @@ std::vector<std::string> split(const std::string& line) {
     return words;
 }
 
+// Reads one line without its newline, NUL bytes and all. False at the end of the input.
+bool read_line(FILE* in, std::string& line) {
+    line.clear();
+    int c = 0;
+    while ((c = std::getc(in)) != EOF && c != '\n') line.push_back(char(c));
+    return c == '\n' || !line.empty();
+}
+
 bool game_running = true;
 
 // Runs the main loop until count more frames have run or the game has quit.
@@ -87,7 +96,8 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
         int32_t keys[max_held_keys];
         int count = 0;
         for (size_t i = 1; i < words.size(); ++i) {
-            if (count == max_held_keys || !parse_key(words[i], keys[count], false)) return "error unknown key " + words[i];
+            if (count == max_held_keys || !parse_key(words[i], keys[count], false))
+                return "error unknown key " + echo_text(words[i]);
             ++count;
         }
         set_held_keys(keys, count);
@@ -100,15 +110,16 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
         return "ok";
     }
     if (command == "run") {
-        if (words.size() != 2 || !parse_int(words[1], a) || a < 0) return "error run takes a frame count";
+        if (words.size() != 2 || !parse_int(words[1], a) || a < 0 || a > max_run_frames)
+            return "error run takes 0.." + std::to_string(max_run_frames) + " frames";
         run_frames(a);
         return "ok " + std::to_string(frames_run);
     }
     if (command == "state" && words.size() == 1) return state_report();
     if (command == "shot") {
-        if (words.size() != 2) return "error shot takes a path";
+        if (words.size() != 2 || words[1].find('\0') != std::string::npos) return "error shot takes a path";
         if (back_buffer.dc == nullptr) return "error no picture";
-        return write_png(back_buffer.dc, words[1].c_str()) ? "ok" : "error cannot write " + words[1];
+        return write_png(back_buffer.dc, words[1].c_str()) ? "ok" : "error cannot write " + echo_text(words[1]);
     }
     if (command == "map" && words.size() == 1) return map_report();
     if (command == "flag") {
@@ -140,7 +151,7 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
         SavePath path;
         save_path(int32_t(a - 1), int32_t(b), path);
         ensure_save_directory(path);
-        write_save(path.file);
+        if (!write_save(path.file)) return "error cannot write save " + words[1] + " " + words[2];
         return "ok";
     }
     if (command == "fight") {
@@ -163,7 +174,7 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
         quit = true;
         return "ok";
     }
-    return "error unknown command " + command;
+    return "error unknown command " + echo_text(command);
 }
 
 }  // namespace
@@ -171,14 +182,8 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
 int run_driver(FILE* in, FILE* out) {
     std::string line;
     bool quit = false;
-    char chunk[4096];
-    while (!quit && std::fgets(chunk, sizeof chunk, in) != nullptr) {
-        line += chunk;
-        if (line.empty() || line.back() != '\n') {
-            if (!std::feof(in)) continue;
-        }
+    while (!quit && read_line(in, line)) {
         std::vector<std::string> words = split(line);
-        line.clear();
         if (words.empty() || words[0][0] == '#') continue;
         std::string answer = execute(words, quit);
         std::fputs(answer.c_str(), out);

@@ -1,12 +1,14 @@
 // Records a windowed session as driver commands, so that the headless driver replays it frame for frame.
 #include "app/recorder.h"
 
+#include "app/driver.h"
 #include "app/input.h"
 #include "app/key_names.h"
 #include "app/main_loop.h"
 #include "app/random.h"
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -16,8 +18,11 @@ bool keys_down[input_key_count];
 uint64_t frames_written = 0;
 
 void write_pending_frames() {
-    if (frames_run > frames_written) std::fprintf(record_file, "run %llu\n", (unsigned long long)(frames_run - frames_written));
-    frames_written = frames_run;
+    while (frames_run > frames_written) {
+        uint64_t frames = std::min<uint64_t>(frames_run - frames_written, max_run_frames);
+        std::fprintf(record_file, "run %llu\n", (unsigned long long)frames);
+        frames_written += frames;
+    }
 }
 
 void before_frame() {

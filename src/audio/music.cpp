@@ -17,6 +17,10 @@ constexpr uint32_t directory_capacity = 512;
 constexpr int refused = -1;
 constexpr int device_error = -2;
 
+// Every play sent with notify brings exactly one notification, when it ends or is cut short. Counting
+// those still to come tells the running play's own notification from those of plays cut short before it.
+int notifications_owed = 0;
+
 int open_music(const char* track) {
     if (music_open || music_state != MusicState::Stopped) return refused;
     char directory[directory_capacity + 1];
@@ -35,14 +39,14 @@ int start_music() {
     if (!music_open || music_state != MusicState::Stopped) return refused;
     if (send_music_command("play music notify", true) != 0) return device_error;
     music_state = MusicState::Started;
+    ++notifications_owed;
     return 0;
 }
 
 }  // namespace
 
 int play_music(const char* track) {
-    bool was_playing = music_state != MusicState::Stopped;
-    if (was_playing) {
+    if (music_state != MusicState::Stopped) {
         if (std::strcmp(track, music_track) == 0) return 0;
         stop_music();
     }
@@ -50,10 +54,10 @@ int play_music(const char* track) {
     sleep_ms(track_change_pause_ms);
     open_music(track);
     start_music();
-    // A track that replaces one still playing first hears that one's cut-short notification, which only
-    // arms looping. A track started from silence gets no such notification, so it is armed at once;
-    // otherwise its own end would only arm it and it would fall silent after one play.
-    if (!was_playing && music_state == MusicState::Started) music_state = MusicState::Looping;
+    // A track waits in Started for the notifications of the plays cut short before it, which only arm
+    // looping. A track with none to wait for is armed at once; otherwise its own end would only arm it
+    // and it would fall silent after one play.
+    if (music_state == MusicState::Started && notifications_owed == 1) music_state = MusicState::Looping;
     std::snprintf(music_track, sizeof music_track, "%s", track);
     return 0;
 }
@@ -74,11 +78,18 @@ int close_music() {
 }
 
 int music_notify() {
+    if (notifications_owed > 0) --notifications_owed;
     if (!music_open) return refused;
+    // Only the running play's own notification may restart it: restarting on an older one would cut the
+    // running play short, and its notification would restart it again, for ever.
+    bool from_running_play = notifications_owed == 0;
     switch (music_state) {
     case MusicState::Stopped: break;
-    case MusicState::Started: music_state = MusicState::Looping; break;
+    case MusicState::Started:
+        if (notifications_owed == 1) music_state = MusicState::Looping;  // the last one before the running play
+        break;
     case MusicState::Looping:
+        if (!from_running_play) break;
         stop_music();
         if (send_music_command("seek music to start", true) != 0) return device_error;
         start_music();

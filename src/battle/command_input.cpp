@@ -125,7 +125,9 @@ void choose_skill() {
     }
     bool moved = false;
     if (battle_arrow(KeyUp)) {
-        window().skill_cursor = int16_t(window().skill_cursor - 1 < 1 ? window().skill_count : window().skill_cursor - 1);
+        // An empty list (only a damaged save makes one) wraps to the first slot, never below it.
+        int16_t last = window().skill_count > 0 ? window().skill_count : int16_t(1);
+        window().skill_cursor = int16_t(window().skill_cursor - 1 < 1 ? last : window().skill_cursor - 1);
         moved = true;
     } else if (battle_arrow(KeyDown)) {
         window().skill_cursor = int16_t(window().skill_cursor + 1 > window().skill_count ? 1 : window().skill_cursor + 1);

@@ -10,6 +10,7 @@
 #include "data/saved_state.h"
 #include "gfx/text.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -72,7 +73,8 @@ void pay_out() {
         battle.gold_pool += enemy.gold;
     }
     if (flag_is_set(58)) battle.exp_pool *= 2;
-    world_state.gold += battle.gold_pool;
+    int64_t gold = int64_t(world_state.gold) + battle.gold_pool;
+    world_state.gold = int32_t(gold > INT32_MAX ? INT32_MAX : gold);
     for (int i = 0; i < side_positions; ++i) {
         const Combatant& member = battle.party[i];
         if (!member.present) continue;

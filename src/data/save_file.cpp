@@ -29,15 +29,15 @@ void ensure_save_directory(const SavePath& path) {
     if (path.directory[0] != '\0' && !path_exists(path.directory)) create_directory(path.directory);
 }
 
-void write_save(const char* file) {
-    if (file[0] == '\0') return;
+bool write_save(const char* file) {
+    if (file[0] == '\0') return false;
     unsigned char image[save_file_size];
     std::memcpy(image, roster, roster_bytes);
     std::memcpy(image + roster_bytes, &world_state, world_bytes);
     std::memcpy(image + roster_bytes + world_bytes, &event_flags, flag_bytes);
     // The platform puts it in place only when complete, so a failed write (a full disk, say)
     // leaves the previous save as it was.
-    write_whole_file(file, image, sizeof image);
+    return write_whole_file(file, image, sizeof image);
 }
 
 void read_save(const char* file) {

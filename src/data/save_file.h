@@ -19,7 +19,8 @@ struct SavePath {
 void save_path(int32_t page_index, int32_t slot, SavePath& path);
 // Makes the page directory when a directory search does not find it.
 void ensure_save_directory(const SavePath& path);
-void write_save(const char* file);
+// False when the file could not be written; the previous save then stays as it was.
+bool write_save(const char* file);
 void read_save(const char* file);
 // "データなし", or the level, HP and maximum HP of character 0 in that file.
 void read_slot_summary(const char* file, char* line, int capacity);

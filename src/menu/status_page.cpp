@@ -74,7 +74,7 @@ void next_level_text(const CharacterRecord& record, char* text, int capacity) {
     if (row.experience_needed == -1)
         std::snprintf(text, size_t(capacity), "%10s", "----");  // the top level: nothing left to earn
     else
-        std::snprintf(text, size_t(capacity), "%10d", int(row.experience_needed - record.experience));
+        std::snprintf(text, size_t(capacity), "%10lld", static_cast<long long>(row.experience_needed) - record.experience);
 }
 
 void draw_status_page() {

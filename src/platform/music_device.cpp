@@ -94,9 +94,12 @@ void advance(float* out, int frames, fluid_synth_t* synth) {
     }
 }
 
-// The end of a play cut short by stop, close, seek or another play is reported like a finished one.
+// The end of a play cut short by stop, close, seek or another play is reported like a finished one. So is
+// an end the audio thread reached but nobody has reported yet: every play with notify reports once.
 void interrupt_play() {
-    if (!music.playing) return;
+    bool unreported_end = music.ran_out;
+    music.ran_out = false;
+    if (!music.playing && !unreported_end) return;
     music.playing = false;
     silence(audio_device_running() ? music_synth() : nullptr);
     if (music.notify) post_message(MessageKind::MusicNotify, 0);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -135,6 +136,37 @@ TEST(Driver, TestSetupsAndBadCommands) {
     for (const char* bad : {"jump", "run -1", "run many", "flag 1024", "join 4", "warp 20 0 0", "warp 1 64 0",
                             "hold sideways", "press q"})
         EXPECT_EQ(game.send(bad).rfind("error", 0), 0u) << bad;
+}
+
+TEST(Driver, EveryLineGetsOneAnswerWhateverBytesItHolds) {
+    using namespace std::string_literals;
+    const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD
+    const std::pair<std::string, std::string> lines[] = {
+        {"run 1", "ok 1"},
+        {"ru\0n 1"s, "error unknown command ru" + replacement + "n"},
+        {"\0"s, "error unknown command " + replacement},
+        {"gold 5\0009"s, "error gold takes a number"},
+        {"jump\xFF\xE3\x81", "error unknown command jump" + replacement + replacement + replacement},
+        {utf8(u8"跳ぶ"), "error unknown command " + utf8(u8"跳ぶ")},
+        {"run 100001", "error run takes 0..100000 frames"},
+        {"run 99999999999999999999", "error run takes 0..100000 frames"},
+        {"run 2", "ok 3"},
+        {"quit", "ok"},
+    };
+    std::filesystem::path folder = fresh_folder("driver_bytes");
+    {
+        std::ofstream input(folder / "in.txt", std::ios::binary);
+        for (const auto& [line, answer] : lines) input << line << '\n';
+    }
+    std::string command = "cd '" + folder.string() + "' && " ROZAL_EXECUTABLE " --headless --seed 1 < in.txt > out.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream output(folder / "out.txt", std::ios::binary);
+    std::string answer;
+    for (const auto& [line, expected] : lines) {
+        ASSERT_TRUE(std::getline(output, answer)) << "no answer to " << line;
+        EXPECT_EQ(answer, expected) << line;
+    }
+    EXPECT_FALSE(std::getline(output, answer)) << "an answer too many: " << answer;
 }
 
 }  // namespace

@@ -59,10 +59,11 @@ protected:
         }
         return notifications;
     }
+    // Handles the waiting messages; stops at a hundred notifications, which only a storm of them reaches.
     int drain() {
         int notifications = 0;
         Message message{};
-        while (take_message(message))
+        while (notifications < 100 && take_message(message))
             if (message.kind == MessageKind::MusicNotify) {
                 ++notifications;
                 music_notify();
@@ -90,6 +91,26 @@ TEST_F(Music, ATrackReplacingAPlayingOneLoopsAfterTheStaleNotification) {
     EXPECT_EQ(wait_ms(4100), 2);
     EXPECT_EQ(music_state, MusicState::Looping);
     EXPECT_STREQ(music_track, "Sound\\Two.mid");
+}
+
+TEST_F(Music, PlaysCutShortBeforeTheirNotificationsCameNeverRestartTheTrackNowPlaying) {
+    // Each way of cutting two plays short with no message handled between them.
+    const std::vector<std::vector<const char*>> requests = {
+        {"Sound\\One.mid", "Sound\\Two.mid", "Sound\\One.mid"},
+        {"Sound\\One.mid", "stop", "Sound\\Two.mid", "stop", "Sound\\One.mid"},
+    };
+    for (const std::vector<const char*>& steps : requests) {
+        for (const char* step : steps)
+            if (std::string(step) == "stop")
+                stop_music();
+            else
+                play_music(step);
+        EXPECT_EQ(drain(), 2) << steps.size();  // one for each play cut short, and no more
+        EXPECT_EQ(music_state, MusicState::Looping);
+        EXPECT_EQ(wait_ms(2500), 2);  // the last track ends each second and starts again
+        close_music();
+        drain();
+    }
 }
 
 TEST_F(Music, TheSameTrackAgainKeepsPlayingWithoutABreak) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using nlohmann::json;
@@ -47,6 +49,18 @@ TEST(Battles, AScriptedFightCannotBeFledAndPlaysTheBossTune) {
     json battle = game.state()["battle"];
     EXPECT_EQ(battle["state"], "Opening");
     EXPECT_EQ(battle["menu_cursor"], 2);
+}
+
+TEST(Battles, ABattleCalledJustAfterAWarpStillRunsAndItsTuneLoops) {
+    std::filesystem::path folder = fresh_folder("battle_after_warp");
+    std::filesystem::copy(std::filesystem::path(ROZAL_GAME_FOLDER) / "Sound", folder / "Sound");
+    DriverProcess game(folder);
+    start_walking(game);
+    // Two changes of tune with no message handled between them.
+    game.send("warp 0 10 10");
+    game.send("fight 1");
+    EXPECT_EQ(game.send("run 5").rfind("ok", 0), 0u);
+    EXPECT_EQ(game.state()["music"], json::parse(R"({"track": "Sound\\Battle02.mid", "state": "Looping"})"));
 }
 
 TEST(Battles, AWipedOutPartyFightsAgainFromTheStartWithItsGold) {

@@ -251,4 +251,18 @@ TEST_F(Payout, ExperienceStopsAtItsCeilingAndTheFallenGetNone) {
     EXPECT_EQ(roster[0].hp, 0);  // raised to 1 only when the screen is left
 }
 
+TEST_F(Payout, GoldHasNoLimitButItsTypeAndStopsThere) {
+    constexpr int32_t full = 2147483647;
+    const std::pair<int32_t, int32_t> before_after[] = {{-100, -70}, {full - 30, full}, {full - 29, full}, {full, full}};
+    for (auto [before, after] : before_after) {
+        TearDown();
+        SetUp();
+        battle.enemies[0].gold = 10;
+        battle.enemies[1].gold = 20;
+        world_state.gold = before;
+        results_step();
+        EXPECT_EQ(world_state.gold, after) << before;
+    }
+}
+
 }  // namespace

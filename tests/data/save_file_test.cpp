@@ -122,7 +122,7 @@ TEST_F(SaveFile, AWriteThatFailsHalfwayKeepsThePreviousSave) {
     sighandler_t saved_signal = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
     world_state.gold = 222;
-    write_save(path.file);
+    EXPECT_FALSE(write_save(path.file));
     setrlimit(RLIMIT_FSIZE, &saved_limit);
     std::signal(SIGXFSZ, saved_signal);
     world_state.gold = 0;
@@ -139,7 +139,7 @@ TEST_F(SaveFile, WhereNoFileCanBeMadeBesideTheSlotItIsOverwrittenInPlace) {
     std::filesystem::path in_the_way = folder / "SAVE000001" / "005.new";
     std::filesystem::create_directories(in_the_way);
     world_state.gold = 222;
-    write_save(path.file);
+    EXPECT_TRUE(write_save(path.file));
     world_state.gold = 0;
     read_save(path.file);
     EXPECT_EQ(world_state.gold, 222);

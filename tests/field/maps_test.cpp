@@ -103,7 +103,9 @@ TEST_P(Maps, RowsAreSixtyFourLegendCharactersWithinTheBuiltAreaAndCodeSet) {
         for (int x = 0; x < map_size; ++x) {
             uint8_t code = grid[y * map_size + x];
             bool built = x >= f.first_column && x <= f.last_column && y >= f.first_row && y <= f.last_row;
-            if (!built) EXPECT_EQ(code, f.fill) << "map " << map << " outside its built area at (" << x << ", " << y << ")";
+            if (!built) {
+                EXPECT_EQ(code, f.fill) << "map " << map << " outside its built area at (" << x << ", " << y << ")";
+            }
             used.insert(code);
         }
     for (int code : used) EXPECT_TRUE(f.codes.count(code)) << "map " << map << " uses code " << code;

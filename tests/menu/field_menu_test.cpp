@@ -185,6 +185,12 @@ TEST_F(Menu, NextShowsWhatIsLeftAndDashesAtTheTopLevel) {
     char text[32];
     next_level_text(roster[0], text, sizeof text);
     EXPECT_STREQ(text, "         5");
+    // A damaged save's experience far below zero: the whole difference, as for any other value.
+    for (auto [experience, shown] : {std::pair{-2147483647, "2147483652"}, std::pair{-2147483647 - 1, "2147483653"}}) {
+        roster[0].experience = experience;
+        next_level_text(roster[0], text, sizeof text);
+        EXPECT_STREQ(text, shown);
+    }
     roster[0].level = highest_level;
     roster[0].experience = 10000000;
     next_level_text(roster[0], text, sizeof text);

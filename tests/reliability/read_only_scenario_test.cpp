@@ -1,4 +1,4 @@
-// A game started in a folder it cannot write: saving fails without a word and play goes on.
+// A game started in a folder it cannot write: saving fails without a word to the player and play goes on.
 #include "support/driver_process.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ TEST(ReadOnlyFolder, SavesFailSilentlyAndTheGameGoesOn) {
     {
         DriverProcess game(folder);
         game.send("run 3");
-        EXPECT_EQ(game.send("save 1 0"), "ok");
+        EXPECT_EQ(game.send("save 1 0"), "error cannot write save 1 0");
         EXPECT_FALSE(std::filesystem::exists(folder / "SAVE000001"));
         game.send("hold down");  // continue from the save that could not be written
         game.send("run 1");

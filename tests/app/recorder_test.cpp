@@ -1,0 +1,27 @@
+// A recording replays in the driver: a long stretch without a key change is written as runs it accepts.
+#include "app/main_loop.h"
+#include "app/random.h"
+#include "app/recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Recorder, AnHourWithoutAKeyIsWrittenAsRunsTheDriverTakes) {
+    std::string path = (std::filesystem::current_path() / "long_idle.txt").string();
+    seed_random(5);
+    ASSERT_TRUE(start_recording(path.c_str()));
+    frames_run += 250001;
+    stop_recording();
+    std::vector<std::string> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"seed 5", "run 100000", "run 100000", "run 50001", "quit"}));
+}
+
+}  // namespace
