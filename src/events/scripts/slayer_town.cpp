@@ -66,14 +66,24 @@ constexpr int pulling_row = 4;
 constexpr CommandEntry dazed_rows[] = {
     message(slayer_bare, "スレイヤ「・・・」"),
 };
+// Without the sword he has no words left, but a promise is a promise.
+constexpr CommandEntry dazed_reward_rows[] = {
+    message(hero, "ナフタリス「スレイヤさん、", "風のハープを", "持ってきました」"),
+    message(slayer_bare, "スレイヤ「・・・」"),
+    message(no_faces, "スレイヤは黙って", "タイガーボールを差し出した"),
+    message(no_faces, "タイガーボールを手に入れた"),
+    message(hero, "ナフタリス「（約束は", "覚えてたんだ・・・）」"),
+};
 
-enum class SlayerTalk { FirstMeeting, Reminder, Reward, AfterReward, Sword, Dazed };
+enum class SlayerTalk { FirstMeeting, Reminder, Reward, DazedReward, AfterReward, Sword, Dazed };
 
 // What スレイヤ has to say, by how far the story has gone. A harp brought home earns its ball
-// before anything else, so the ball (which the treasury's miracle needs) can never be missed.
+// before anything else, even after the sword is gone, so the ball (which the treasury's miracle
+// needs) can never be missed, whichever of the cave and the volcano comes first.
 SlayerTalk slayer_talk() {
+    if (flag_is_set(harp) && !flag_is_set(reward_given))
+        return flag_is_set(sword_taken) ? SlayerTalk::DazedReward : SlayerTalk::Reward;
     if (flag_is_set(sword_taken)) return SlayerTalk::Dazed;
-    if (flag_is_set(harp) && !flag_is_set(reward_given)) return SlayerTalk::Reward;
     if (flag_is_set(heart_of_courage)) return SlayerTalk::Sword;
     if (flag_is_set(reward_given)) return SlayerTalk::AfterReward;
     if (flag_is_set(quest_given)) return SlayerTalk::Reminder;
@@ -88,7 +98,9 @@ void talk_to_slayer(int16_t case_number, EventCommand& command) {
         break;
     case SlayerTalk::Reminder: play_in_order(command, case_number, reminder_rows); break;
     case SlayerTalk::Reward:
-        if (play_in_order(command, case_number, reward_rows)) break;
+    case SlayerTalk::DazedReward:
+        if (play_in_order(command, case_number, part == SlayerTalk::Reward ? rows_of(reward_rows) : rows_of(dazed_reward_rows)))
+            break;
         set_flag(tiger_ball);
         set_flag(reward_given);
         break;
