@@ -2,6 +2,11 @@
 #include "events/script_kit.h"
 
 #include "data/saved_state.h"
+#include "platform/platform.h"
+
+namespace {
+constexpr uint32_t past_effect_guard_ms = 17;  // the guard drops a request 16 ms or less after the last
+}
 
 void play_row(EventCommand& command, int16_t case_number, const CommandEntry& row) {
     fill_command(command, row);
@@ -73,4 +78,9 @@ void leave_beside_entrance(int16_t case_number, EventCommand& command, Tile besi
     constexpr int16_t world_map = 0;
     warp_to(command, case_number, world_map, beside.x, beside.y);
     world_state.check_pending = 1;
+}
+
+void play_scene_effect(Effect sound) {
+    sleep_ms(past_effect_guard_ms);
+    play_effect(effect(sound));
 }

@@ -2,6 +2,7 @@
 // and the few moves scripts share (play a row, end, warp).
 #pragma once
 
+#include "audio/effects.h"
 #include "events/event_command.h"
 
 #include <cstddef>
@@ -92,6 +93,11 @@ bool play_in_order(EventCommand& command, int16_t case_number, const CommandEntr
 inline bool play_in_order(EventCommand& command, int16_t case_number, Rows rows) {
     return play_in_order(command, case_number, rows.rows, rows.count);
 }
+
+// A scene's own sound with the row a message's advance brings in. The advance has just played the decide
+// sound, and the effect guard drops whatever follows within 16 ms, so the scene waits that out first, as
+// the inns do before their chime.
+void play_scene_effect(Effect sound);
 
 // Somebody's words, changed for others once a flag is set.
 struct Talk {

@@ -1,7 +1,6 @@
 // Map 1, the home town: the opening, the family and the neighbours, the gates, the inn, the shop and the save point.
 #include "events/scripts/scripts.h"
 
-#include "audio/effects.h"
 #include "audio/music.h"
 #include "data/characters.h"
 #include "data/saved_state.h"
@@ -63,7 +62,7 @@ constexpr int16_t bed_x = 14, bed_y = 13, home_door_x = 14, home_door_y = 16;
 void attack(int16_t case_number, EventCommand& command) {
     if (!may_start(command, 0, attack_seen)) return;
     if (command.step == 0) play_music("Sound\\Battle01.mid");
-    if (command.step == attack_explosion_row) play_effect(effect(Effect::Bago));
+    if (command.step == attack_explosion_row) play_scene_effect(Effect::Bago);
     play_then_move(case_number, command, attack_rows, bed_x, bed_y, attack_seen);
 }
 

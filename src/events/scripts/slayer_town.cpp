@@ -2,7 +2,6 @@
 // the townsfolk, the gate, the inn, the shop and the save point.
 #include "events/scripts/scripts.h"
 
-#include "audio/effects.h"
 #include "data/saved_state.h"
 #include "events/script_kit.h"
 #include "events/services.h"
@@ -106,7 +105,7 @@ void talk_to_slayer(int16_t case_number, EventCommand& command) {
         break;
     case SlayerTalk::AfterReward: play_in_order(command, case_number, after_reward_rows); break;
     case SlayerTalk::Sword:
-        if (command.step == pulling_row) play_effect(effect(Effect::Ken));
+        if (command.step == pulling_row) play_scene_effect(Effect::Ken);
         if (play_in_order(command, case_number, sword_rows)) break;
         set_flag(sword_taken);
         roster[0].weapon = legendary_sword;
