@@ -122,8 +122,10 @@ constexpr CommandEntry sword_rows[] = {
     message(no_faces, "その光を浴びて", "仲間の武器も", "強くなった！"),
     message(rozal_wounded, "ロザル「そ・・・そうか・・・", "よかった・・・な・・・」"),
 };
+// The way west is open now; ロザル knows who lives there, and what is stuck in his head.
 constexpr CommandEntry cheer_after_spider_rows[] = {
     message(rozal_wounded, "ロザル「頭の傷なら平気だ。", "わしのことは気にせず", "行ってこい！」"),
+    message(rozal_wounded, "ロザル「西の森の町には、", "頭に剣が刺さった剣士が", "いるそうだ。痛そうだな」"),
 };
 constexpr CommandEntry cheer_rows[] = {
     message(rozal, "ロザル「ゴッドの城は遠い。", "あせらず、少しずつ", "力をつけるんだぞ」"),

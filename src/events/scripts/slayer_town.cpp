@@ -49,6 +49,8 @@ constexpr CommandEntry reward_rows[] = {
 constexpr CommandEntry after_reward_rows[] = {
     message(slayer, "スレイヤ「タイガーボール、", "大切にしてくれよ」"),
     message(slayer, "スレイヤ「最近どうも", "頭が重くてな。", "肩こりかな？ワッハッハ！」"),
+    message(slayer, "スレイヤ「そういえば、", "海沿いの道の先の砦に", "目つきの悪い男がいたぞ」"),
+    message(hero, "ナフタリス「それって・・・", "まさか、ウィンか！？」"),
 };
 constexpr CommandEntry sword_rows[] = {
     message(hero, "ナフタリス「スレイヤさん、", "その頭の剣・・・", "ずっと気になってたんです」"),
