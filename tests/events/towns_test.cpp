@@ -191,6 +191,22 @@ TEST_F(TownEvents, SlayerGivesTheQuestTheBallAndAtLastTheSword) {
     EXPECT_TRUE(flag_is_set(54));
     EXPECT_TRUE(flag_is_set(509));
     EXPECT_EQ(play(slayer_town_events, 4).lines, std::vector<std::string>{"スレイヤ「・・・」"});
+
+    // Met for the first time with the harp already found: he introduces himself, then thanks at once.
+    SetUp();
+    set_flag(53);
+    Played unasked = play(slayer_town_events, 4);
+    EXPECT_EQ(unasked.lines.front(), meeting.lines.front());
+    EXPECT_TRUE(unasked.has("タイガーボールを手に入れた"));
+    EXPECT_FALSE(unasked.mentions("行ってきます"));
+    for (int16_t flag : {504, 54, 509}) EXPECT_TRUE(flag_is_set(flag)) << flag;
+
+    // Met for the first time with the heart of courage: the errand first, then the sword.
+    SetUp();
+    set_flag(57);
+    EXPECT_EQ(play(slayer_town_events, 4).lines, meeting.lines);
+    EXPECT_FALSE(flag_is_set(59));
+    EXPECT_TRUE(play(slayer_town_events, 4).has("ズポン！/伝説の剣を手に入れた"));
 }
 
 TEST_F(TownEvents, MelenaRemarksOnTheQuestOnceWhenSheIsAlong) {

@@ -538,9 +538,6 @@ TEST_F(StoryOrdersTest, NoOrderTheWorldAllowsShutsOutAPartOfTheStoryOrAnEnding) 
         for (int n = 0; n < flag_count; ++n)
             if (has(future[0], n) && !has(future[i], n) && !has(had[i], n) && !shut_out.count(n)) shut_out[n] = int(i);
     }
-    // The one loss the story means: with the harp already in hand, スレイヤ skips his errand and thanks the
-    // party at once, so his quest is never given.
-    shut_out.erase(504);
     for (auto [flag, index] : shut_out) ADD_FAILURE() << "flag " << flag << " is lost after: " << path_to(search, index);
 }
 

@@ -6,6 +6,8 @@
 #include "events/script_kit.h"
 #include "events/services.h"
 
+#include <initializer_list>
+
 namespace {
 
 constexpr int16_t world_map = 0, home_town = 1;
@@ -32,6 +34,11 @@ constexpr CommandEntry first_meeting_rows[] = {
     message(hero, "ナフタリス「風のハープ・・・", "わかりました、", "行ってきます！」"),
     message(slayer, "スレイヤ「あの洞窟は", "死人の魔物だらけだ。", "気をつけて行けよ！」"),
 };
+constexpr int meeting_until_the_ball = 5;  // the greeting and his treasure, before the errand
+// Met for the first time with the harp already in hand: no errand left to give.
+constexpr CommandEntry harp_shown_rows[] = {
+    message(hero, "ナフタリス「あの、西の洞窟で", "こんなハープを", "見つけたんですけど・・・」"),
+};
 constexpr CommandEntry reminder_rows[] = {
     message(slayer, "スレイヤ「風のハープは", "西の洞窟の奥だ。", "まだ見つからんのか？」"),
     message(slayer, "スレイヤ「タイガーボールは", "逃げやしない。", "あせらず行ってこい！」"),
@@ -40,7 +47,7 @@ constexpr CommandEntry reward_rows[] = {
     message(slayer, "スレイヤ「おお、風のハープ！", "ちょっと弾かせてくれ」"),
     message(no_faces, "ポロロローン♪"),
     message(slayer, "スレイヤ「いい音だ・・・", "満足した！返すぞ」"),
-    message(slayer, "スレイヤ「約束どおり、", "オレの宝物をやろう！」"),
+    message(slayer, "スレイヤ「いい音を聴かせて", "もらった礼だ。", "オレの宝物をやろう！」"),
     message(no_faces, "タイガーボールを手に入れた"),
     message(slayer, "スレイヤ「ちなみにその玉、", "世界に７億個あるらしい」"),
     message(hero, "ナフタリス「７億個！？", "・・・それ、宝物なんですか？」"),
@@ -76,19 +83,46 @@ constexpr CommandEntry dazed_reward_rows[] = {
     message(hero, "ナフタリス「（約束は", "覚えてたんだ・・・）」"),
 };
 
-enum class SlayerTalk { FirstMeeting, Reminder, Reward, DazedReward, AfterReward, Sword, Dazed };
+enum class SlayerTalk { FirstMeeting, Reminder, HarpInHand, Reward, DazedReward, AfterReward, Sword, Dazed };
 
 // What スレイヤ has to say, by how far the story has gone. A harp brought home earns its ball
 // before anything else, even after the sword is gone, so the ball (which the treasury's miracle
-// needs) can never be missed, whichever of the cave and the volcano comes first.
+// needs) can never be missed, whichever of the cave and the volcano comes first. He introduces
+// himself before anything but the harp, so the sword is never pulled from a stranger.
 SlayerTalk slayer_talk() {
-    if (flag_is_set(harp) && !flag_is_set(reward_given))
-        return flag_is_set(sword_taken) ? SlayerTalk::DazedReward : SlayerTalk::Reward;
+    if (flag_is_set(harp) && !flag_is_set(reward_given)) {
+        if (flag_is_set(sword_taken)) return SlayerTalk::DazedReward;
+        return flag_is_set(quest_given) ? SlayerTalk::Reward : SlayerTalk::HarpInHand;
+    }
     if (flag_is_set(sword_taken)) return SlayerTalk::Dazed;
+    if (!flag_is_set(quest_given)) return SlayerTalk::FirstMeeting;
     if (flag_is_set(heart_of_courage)) return SlayerTalk::Sword;
     if (flag_is_set(reward_given)) return SlayerTalk::AfterReward;
-    if (flag_is_set(quest_given)) return SlayerTalk::Reminder;
-    return SlayerTalk::FirstMeeting;
+    return SlayerTalk::Reminder;
+}
+
+// Plays tables one after another as one scene; false (the scene ended) after the last row of the last.
+bool play_in_turn(EventCommand& command, int16_t case_number, std::initializer_list<Rows> parts) {
+    int row = command.step;
+    for (const Rows& part : parts) {
+        if (row >= 0 && row < part.count) {
+            play_row(command, case_number, part.rows[row]);
+            return true;
+        }
+        row -= part.count;
+    }
+    end_script(command);
+    return false;
+}
+
+bool play_reward(int16_t case_number, EventCommand& command, SlayerTalk part) {
+    switch (part) {
+    case SlayerTalk::HarpInHand:
+        return play_in_turn(command, case_number,
+                            {Rows{first_meeting_rows, meeting_until_the_ball}, rows_of(harp_shown_rows), rows_of(reward_rows)});
+    case SlayerTalk::DazedReward: return play_in_order(command, case_number, dazed_reward_rows);
+    default: return play_in_order(command, case_number, reward_rows);
+    }
 }
 
 void talk_to_slayer(int16_t case_number, EventCommand& command) {
@@ -98,10 +132,11 @@ void talk_to_slayer(int16_t case_number, EventCommand& command) {
         if (!play_in_order(command, case_number, first_meeting_rows)) set_flag(quest_given);
         break;
     case SlayerTalk::Reminder: play_in_order(command, case_number, reminder_rows); break;
+    case SlayerTalk::HarpInHand:
     case SlayerTalk::Reward:
     case SlayerTalk::DazedReward:
-        if (play_in_order(command, case_number, part == SlayerTalk::Reward ? rows_of(reward_rows) : rows_of(dazed_reward_rows)))
-            break;
+        if (play_reward(case_number, command, part)) break;
+        set_flag(quest_given);  // nothing is left to ask of the party
         set_flag(tiger_ball);
         set_flag(reward_given);
         break;
