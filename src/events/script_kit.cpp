@@ -23,6 +23,19 @@ bool play_in_order(EventCommand& command, int16_t case_number, const CommandEntr
     return true;
 }
 
+bool play_in_turn(EventCommand& command, int16_t case_number, std::initializer_list<Rows> parts) {
+    int row = command.step;
+    for (const Rows& part : parts) {
+        if (row >= 0 && row < part.count) {
+            play_row(command, case_number, part.rows[row]);
+            return true;
+        }
+        row -= part.count;
+    }
+    end_script(command);
+    return false;
+}
+
 void end_script(EventCommand& command) { command.active = 0; }
 
 void place_party(int16_t map, int16_t x, int16_t y) {

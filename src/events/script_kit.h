@@ -6,6 +6,7 @@
 #include "events/event_command.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 constexpr size_t line_bytes = message_line_capacity - 1;  // 30 bytes of Shift-JIS
 
@@ -85,6 +86,9 @@ void end_script(EventCommand& command);
 void place_party(int16_t map, int16_t x, int16_t y);
 // Plays a warp row that takes the party to (map, x, y), silent as every warp is.
 void warp_to(EventCommand& command, int16_t case_number, int16_t map, int16_t x, int16_t y);
+
+// Plays tables one after another as one scene; false (the scene ended) after the last row of the last.
+bool play_in_turn(EventCommand& command, int16_t case_number, std::initializer_list<Rows> parts);
 
 template <int n>
 bool play_in_order(EventCommand& command, int16_t case_number, const CommandEntry (&rows)[n]) {

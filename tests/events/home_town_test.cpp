@@ -128,8 +128,10 @@ TEST_F(HomeTownEvents, RozalAnswersByTheStoryAndTheSwordAwakensEveryWeapon) {
     EXPECT_EQ(play(8).lines.front(), "「・・・」");
     SetUp();
     set_flag(508);
-    EXPECT_TRUE(play(8).has("ロザル「西の森の町には、/頭に剣が刺さった剣士が/いるそうだ。痛そうだな」"))
-        << "スレイヤ's town, once the way is open";
+    const std::string slayer_rumour = "ロザル「西の森の町には、/頭に剣が刺さった剣士が/いるそうだ。痛そうだな」";
+    EXPECT_TRUE(play(8).has(slayer_rumour)) << "スレイヤ's town, once the way is open";
+    set_flag(504);
+    EXPECT_FALSE(play(8).has(slayer_rumour)) << "and no more once he is met";
 
     SetUp();
     for (int character : {1, 2, 3}) add_party_member(character);

@@ -69,7 +69,7 @@ TEST_F(Runner, ASceneSoundOnTheRowAfterAnAdvanceIsHeard) {
     const Moment moments[] = {
         {"the opening's explosion", 1, 5, 10, {}},
         {"the training's explosion", 5, 9, 9, {512}},
-        {"the sword's pull", 3, 4, 4, {57}},
+        {"the sword's pull", 3, 4, 4, {504, 57}},
     };
     for (const Moment& scene : moments) {
         SCOPED_TRACE(scene.name);

@@ -159,6 +159,8 @@ TEST_F(TownEvents, SlayerGivesTheQuestTheBallAndAtLastTheSword) {
     Played afterwards = play(slayer_town_events, 4);
     EXPECT_TRUE(afterwards.mentions("海沿いの道の先の砦")) << "he sends the party on to ウィン's fortress";
     EXPECT_FALSE(afterwards.has("タイガーボールを手に入れた"));
+    set_flag(505);
+    EXPECT_FALSE(play(slayer_town_events, 4).mentions("海沿いの道の先の砦")) << "and no more once ウィン is met";
 
     set_flag(57);
     Played sword = play(slayer_town_events, 4);

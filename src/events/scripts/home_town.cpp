@@ -122,11 +122,14 @@ constexpr CommandEntry sword_rows[] = {
     message(no_faces, "その光を浴びて", "仲間の武器も", "強くなった！"),
     message(rozal_wounded, "ロザル「そ・・・そうか・・・", "よかった・・・な・・・」"),
 };
-// The way west is open now; ロザル knows who lives there, and what is stuck in his head.
 constexpr CommandEntry cheer_after_spider_rows[] = {
     message(rozal_wounded, "ロザル「頭の傷なら平気だ。", "わしのことは気にせず", "行ってこい！」"),
+};
+// The way west is open now; until the party has been there, ロザル knows who lives there, and what is stuck in his head.
+constexpr CommandEntry slayer_rumour_rows[] = {
     message(rozal_wounded, "ロザル「西の森の町には、", "頭に剣が刺さった剣士が", "いるそうだ。痛そうだな」"),
 };
+constexpr int16_t slayer_met = 504;
 constexpr CommandEntry cheer_rows[] = {
     message(rozal, "ロザル「ゴッドの城は遠い。", "あせらず、少しずつ", "力をつけるんだぞ」"),
 };
@@ -149,8 +152,10 @@ void talk_to_rozal(int16_t case_number, EventCommand& command) {
         set_flag(sword_awakened);
         set_flag(passage_opened);
         awaken_weapons();
-    } else if (flag_is_set(spider_seen)) {
+    } else if (flag_is_set(spider_seen) && flag_is_set(slayer_met)) {
         play_in_order(command, case_number, cheer_after_spider_rows);
+    } else if (flag_is_set(spider_seen)) {
+        play_in_turn(command, case_number, {rows_of(cheer_after_spider_rows), rows_of(slayer_rumour_rows)});
     } else {
         play_in_order(command, case_number, cheer_rows);
     }

@@ -6,8 +6,6 @@
 #include "events/script_kit.h"
 #include "events/services.h"
 
-#include <initializer_list>
-
 namespace {
 
 constexpr int16_t world_map = 0, home_town = 1;
@@ -56,6 +54,10 @@ constexpr CommandEntry reward_rows[] = {
 constexpr CommandEntry after_reward_rows[] = {
     message(slayer, "スレイヤ「タイガーボール、", "大切にしてくれよ」"),
     message(slayer, "スレイヤ「最近どうも", "頭が重くてな。", "肩こりかな？ワッハッハ！」"),
+};
+// Until ウィン has been met in his fortress, スレイヤ knows where he is.
+constexpr int16_t win_duel_won = 505;
+constexpr CommandEntry fortress_rumour_rows[] = {
     message(slayer, "スレイヤ「そういえば、", "海沿いの道の先の砦に", "目つきの悪い男がいたぞ」"),
     message(hero, "ナフタリス「それって・・・", "まさか、ウィンか！？」"),
 };
@@ -101,20 +103,6 @@ SlayerTalk slayer_talk() {
     return SlayerTalk::Reminder;
 }
 
-// Plays tables one after another as one scene; false (the scene ended) after the last row of the last.
-bool play_in_turn(EventCommand& command, int16_t case_number, std::initializer_list<Rows> parts) {
-    int row = command.step;
-    for (const Rows& part : parts) {
-        if (row >= 0 && row < part.count) {
-            play_row(command, case_number, part.rows[row]);
-            return true;
-        }
-        row -= part.count;
-    }
-    end_script(command);
-    return false;
-}
-
 bool play_reward(int16_t case_number, EventCommand& command, SlayerTalk part) {
     switch (part) {
     case SlayerTalk::HarpInHand:
@@ -140,7 +128,12 @@ void talk_to_slayer(int16_t case_number, EventCommand& command) {
         set_flag(tiger_ball);
         set_flag(reward_given);
         break;
-    case SlayerTalk::AfterReward: play_in_order(command, case_number, after_reward_rows); break;
+    case SlayerTalk::AfterReward:
+        if (flag_is_set(win_duel_won))
+            play_in_order(command, case_number, after_reward_rows);
+        else
+            play_in_turn(command, case_number, {rows_of(after_reward_rows), rows_of(fortress_rumour_rows)});
+        break;
     case SlayerTalk::Sword:
         if (command.step == pulling_row) play_scene_effect(Effect::Ken);
         if (play_in_order(command, case_number, sword_rows)) break;
