@@ -31,7 +31,7 @@ using Flags = std::array<uint8_t, flag_count / 8>;
 
 bool has(const Flags& flags, int n) { return (flags[n / 8] >> (n % 8)) & 1; }
 void put(Flags& flags, int n) { flags[n / 8] = uint8_t(flags[n / 8] | (1 << (n % 8))); }
-Flags joined(const Flags& a, const Flags& b) {
+Flags united(const Flags& a, const Flags& b) {
     Flags f;
     for (size_t i = 0; i < f.size(); ++i) f[i] = uint8_t(a[i] | b[i]);
     return f;
@@ -48,7 +48,7 @@ Flags common(const Flags& a, const Flags& b) {
 constexpr int steering_flags[] = {11,  12,  13,  51,  53,  54,  57,  59,  60,  61,  71,  500, 501,
                                   502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514,
                                   515, 516, 517, 518, 519, 520, 521, 522, 560, 561, 568, 569, 570};
-constexpr int gods_defeat = 560;
+constexpr int gods_defeat = 560, ending_reached = 561;
 // Not flags of the game: the search marks with them that each ending can be walked to.
 constexpr int home_ending_open = 1000, melena_ending_open = 1001;
 constexpr int ending_map = 18, home_ending = 6, melena_ending = 7;
@@ -231,7 +231,7 @@ MapPlaces places_of(const Flags& flags, int map) {
     places.touch_object.fill(-1);
     for (int k = 0; k < source.object_count; ++k) {
         const ObjectDescription& o = source.objects[k];
-        set_up_world(flags);
+        set_up_world(flags);  // the touch before may have changed them
         if (o.trigger != Touch || !shown(o)) continue;
         TouchKind kind;
         try_touch(flags, map, k, o.x, int16_t(o.y + 1), kind);
@@ -361,7 +361,7 @@ private:
                         } else if (p.touch[n] == TouchKind::Doorway) {
                             TouchKind kind;
                             Doorway way = try_touch(flags, map, p.touch_object[n], int16_t(t % map_size), int16_t(t / map_size), kind);
-                            gained = joined(gained, steering_part(way.flags));
+                            gained = united(gained, steering_part(way.flags));
                             land(flags, way.to, way.checks, areas, todo);
                         }
                     }
@@ -401,14 +401,14 @@ private:
         Flags before = states[index].flags;
         auto fought_before = side_fights.find({map, object});
         if (fought_before != side_fights.end()) {
-            states[index].produced = joined(states[index].produced, fought_before->second);
+            states[index].produced = united(states[index].produced, fought_before->second);
             return;
         }
         set_up_world(before);
         stand(at, from_x, from_y);
         bool fought = play_chain(map, object);
         Flags after = current_flags();
-        states[index].produced = joined(states[index].produced, after);
+        states[index].produced = united(states[index].produced, after);
         Flags steering = steering_part(after);
         if (fought && steering == before) {
             Flags spoils = after;
@@ -416,14 +416,12 @@ private:
             side_fights[{map, object}] = spoils;
         }
         if (steering == before) return;
-        if (has(before, gods_defeat) || has(steering, 561)) {
-            if (!has(steering, 561)) return;
-        }
+        if (has(before, gods_defeat) && !has(steering, ending_reached)) return;  // past ゴッド only the ending counts
         add_state(steering, party_spot(), index, "map " + std::to_string(map) + " object " + std::to_string(object), after);
     }
 
     void expand(int index) {
-        if (has(states[index].flags, 561)) {
+        if (has(states[index].flags, ending_reached)) {
             mark_endings(index);
             return;
         }
@@ -508,12 +506,12 @@ TEST_F(StoryOrdersTest, NoOrderTheWorldAllowsShutsOutAPartOfTheStoryOrAnEnding) 
     std::vector<State>& states = search.states;
     // What each state can still come to, and what every way into it certainly brought.
     std::vector<Flags> future(states.size()), had(states.size());
-    for (size_t i = 0; i < states.size(); ++i) future[i] = joined(states[i].flags, states[i].produced);
+    for (size_t i = 0; i < states.size(); ++i) future[i] = united(states[i].flags, states[i].produced);
     for (bool changed = true; changed;) {
         changed = false;
         for (size_t i = states.size(); i-- > 0;)
             for (auto& [child, edge] : states[i].children) {
-                Flags more = joined(future[i], future[child]);
+                Flags more = united(future[i], future[child]);
                 if (more != future[i]) future[i] = more, changed = true;
             }
     }
@@ -524,7 +522,7 @@ TEST_F(StoryOrdersTest, NoOrderTheWorldAllowsShutsOutAPartOfTheStoryOrAnEnding) 
         for (size_t i = 0; i < states.size(); ++i) {
             if (!seen[i]) continue;
             for (auto& [child, edge] : states[i].children) {
-                Flags brought = joined(had[i], edge);
+                Flags brought = united(had[i], edge);
                 Flags now = seen[child] ? common(had[child], brought) : brought;
                 if (!seen[child] || now != had[child]) had[child] = now, seen[child] = true, changed = true;
             }
