@@ -2,6 +2,11 @@
 #include "events/script_kit.h"
 
 #include "data/saved_state.h"
+#include "platform/platform.h"
+
+namespace {
+constexpr uint32_t past_effect_guard_ms = 17;  // the guard drops a request 16 ms or less after the last
+}
 
 void play_row(EventCommand& command, int16_t case_number, const CommandEntry& row) {
     fill_command(command, row);
@@ -16,6 +21,19 @@ bool play_in_order(EventCommand& command, int16_t case_number, const CommandEntr
     }
     play_row(command, case_number, rows[command.step]);
     return true;
+}
+
+bool play_in_turn(EventCommand& command, int16_t case_number, std::initializer_list<Rows> parts) {
+    int row = command.step;
+    for (const Rows& part : parts) {
+        if (row >= 0 && row < part.count) {
+            play_row(command, case_number, part.rows[row]);
+            return true;
+        }
+        row -= part.count;
+    }
+    end_script(command);
+    return false;
 }
 
 void end_script(EventCommand& command) { command.active = 0; }
@@ -73,4 +91,9 @@ void leave_beside_entrance(int16_t case_number, EventCommand& command, Tile besi
     constexpr int16_t world_map = 0;
     warp_to(command, case_number, world_map, beside.x, beside.y);
     world_state.check_pending = 1;
+}
+
+void play_scene_effect(Effect sound) {
+    sleep_ms(past_effect_guard_ms);
+    play_effect(effect(sound));
 }

@@ -2,9 +2,11 @@
 // and the few moves scripts share (play a row, end, warp).
 #pragma once
 
+#include "audio/effects.h"
 #include "events/event_command.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 constexpr size_t line_bytes = message_line_capacity - 1;  // 30 bytes of Shift-JIS
 
@@ -85,6 +87,9 @@ void place_party(int16_t map, int16_t x, int16_t y);
 // Plays a warp row that takes the party to (map, x, y), silent as every warp is.
 void warp_to(EventCommand& command, int16_t case_number, int16_t map, int16_t x, int16_t y);
 
+// Plays tables one after another as one scene; false (the scene ended) after the last row of the last.
+bool play_in_turn(EventCommand& command, int16_t case_number, std::initializer_list<Rows> parts);
+
 template <int n>
 bool play_in_order(EventCommand& command, int16_t case_number, const CommandEntry (&rows)[n]) {
     return play_in_order(command, case_number, rows, n);
@@ -92,6 +97,11 @@ bool play_in_order(EventCommand& command, int16_t case_number, const CommandEntr
 inline bool play_in_order(EventCommand& command, int16_t case_number, Rows rows) {
     return play_in_order(command, case_number, rows.rows, rows.count);
 }
+
+// A scene's own sound with the row a message's advance brings in. The advance has just played the decide
+// sound, and the effect guard drops whatever follows within 16 ms, so the scene waits that out first, as
+// the inns do before their chime.
+void play_scene_effect(Effect sound);
 
 // Somebody's words, changed for others once a flag is set.
 struct Talk {

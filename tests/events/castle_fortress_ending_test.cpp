@@ -154,6 +154,7 @@ TEST_F(StrongholdEvents, GodStrengthensWinWhileThePartyIsAwayThenSendsItBack) {
     Played scene = play(god_castle_events, 3);
     EXPECT_TRUE(scene.shows_face(20));
     EXPECT_TRUE(scene.shows_face(18));
+    EXPECT_TRUE(scene.has_line_starting("ゴッド「北の海峡の砦で")) << "where the party will find him next";
     EXPECT_EQ(scene.types.back(), CommandType::Warp);
     expect_on(0, 32, 36);
     EXPECT_EQ(world_state.party_visible, 1);

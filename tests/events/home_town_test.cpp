@@ -115,7 +115,7 @@ TEST_F(HomeTownEvents, RozalAnswersByTheStoryAndTheSwordAwakensEveryWeapon) {
     };
     const Mood moods[] = {
         {{}, {0, 6, 0}, 1},
-        {{508}, {0, 10, 0}, 1},
+        {{508}, {0, 10, 0}, 2},  // and where the way west leads
         {{59, 60}, {0, 9, 0}, 1},
     };
     for (const Mood& mood : moods) {
@@ -126,6 +126,12 @@ TEST_F(HomeTownEvents, RozalAnswersByTheStoryAndTheSwordAwakensEveryWeapon) {
         EXPECT_EQ(played.lines.size(), mood.rows);
     }
     EXPECT_EQ(play(8).lines.front(), "「・・・」");
+    SetUp();
+    set_flag(508);
+    const std::string slayer_rumour = "ロザル「西の森の町には、/頭に剣が刺さった剣士が/いるそうだ。痛そうだな」";
+    EXPECT_TRUE(play(8).has(slayer_rumour)) << "スレイヤ's town, once the way is open";
+    set_flag(504);
+    EXPECT_FALSE(play(8).has(slayer_rumour)) << "and no more once he is met";
 
     SetUp();
     for (int character : {1, 2, 3}) add_party_member(character);

@@ -1,5 +1,6 @@
 // The event runner: the message wipe, key advance, and the yes/no cursor.
 #include "app/input.h"
+#include "audio/effects.h"
 #include "data/saved_state.h"
 #include "events/event_command.h"
 #include "events/script_kit.h"
@@ -55,6 +56,39 @@ TEST_F(Runner, ChoiceTogglesOnPressAndEveryFrameFromTheTwentiethHeld) {
     hold({88});
     event_wait_frame();
     EXPECT_EQ(field_mode, FieldMode::EventWait);      // cancel does nothing in a choice
+}
+
+// The explosions and the sword's pull come with the row a message's advance brings in, right after the
+// decide sound: they must get past the effect guard, or they are never heard.
+TEST_F(Runner, ASceneSoundOnTheRowAfterAnAdvanceIsHeard) {
+    struct Moment {
+        const char* name;
+        int16_t map, case_number, step;
+        std::initializer_list<int16_t> flags;
+    };
+    const Moment moments[] = {
+        {"the opening's explosion", 1, 5, 10, {}},
+        {"the training's explosion", 5, 9, 9, {512}},
+        {"the sword's pull", 3, 4, 4, {504, 57}},
+    };
+    for (const Moment& scene : moments) {
+        SCOPED_TRACE(scene.name);
+        event_flags = EventFlags{};
+        for (int16_t flag : scene.flags) set_flag(flag);
+        world_state.map_number = scene.map;
+        static constexpr CommandEntry before = message(no_faces, "・・・");
+        fill_command(event_command, before);
+        event_command.next_case = scene.case_number;
+        event_command.step = scene.step;
+        field_mode = FieldMode::EventWait;
+        hold({90});
+        last_effect_time = clock_ms() - 1000;
+        uint32_t advance = clock_ms();
+        event_wait_frame();
+        EXPECT_EQ(event_command.step, scene.step + 1);
+        EXPECT_GT(last_effect_time, advance) << "only the decide sound was played";
+        hold({});
+    }
 }
 
 }  // namespace

@@ -156,8 +156,10 @@ TEST_F(TownEvents, SlayerGivesTheQuestTheBallAndAtLastTheSword) {
     EXPECT_TRUE(flag_is_set(509));
 
     Played afterwards = play(slayer_town_events, 4);
-    EXPECT_EQ(afterwards.lines.size(), 2u);
+    EXPECT_TRUE(afterwards.mentions("海沿いの道の先の砦")) << "he sends the party on to ウィン's fortress";
     EXPECT_FALSE(afterwards.has("タイガーボールを手に入れた"));
+    set_flag(505);
+    EXPECT_FALSE(play(slayer_town_events, 4).mentions("海沿いの道の先の砦")) << "and no more once ウィン is met";
 
     set_flag(57);
     Played sword = play(slayer_town_events, 4);
@@ -176,6 +178,35 @@ TEST_F(TownEvents, SlayerGivesTheQuestTheBallAndAtLastTheSword) {
     EXPECT_TRUE(play(slayer_town_events, 4).has("タイガーボールを手に入れた"));
     EXPECT_FALSE(flag_is_set(59));
     EXPECT_EQ(roster[0].weapon, old_weapon);
+    EXPECT_TRUE(play(slayer_town_events, 4).has("ズポン！/伝説の剣を手に入れた"));
+
+    // Brought after the sword has come out, it earns the ball all the same, from a man with no words left.
+    SetUp();
+    set_flags({504, 57});
+    play(slayer_town_events, 4);
+    ASSERT_TRUE(flag_is_set(59));
+    set_flag(53);
+    Played late = play(slayer_town_events, 4);
+    EXPECT_TRUE(late.has("タイガーボールを手に入れた"));
+    EXPECT_FALSE(late.mentions("ワッハッハ"));
+    EXPECT_TRUE(flag_is_set(54));
+    EXPECT_TRUE(flag_is_set(509));
+    EXPECT_EQ(play(slayer_town_events, 4).lines, std::vector<std::string>{"スレイヤ「・・・」"});
+
+    // Met for the first time with the harp already found: he introduces himself, then thanks at once.
+    SetUp();
+    set_flag(53);
+    Played unasked = play(slayer_town_events, 4);
+    EXPECT_EQ(unasked.lines.front(), meeting.lines.front());
+    EXPECT_TRUE(unasked.has("タイガーボールを手に入れた"));
+    EXPECT_FALSE(unasked.mentions("行ってきます"));
+    for (int16_t flag : {504, 54, 509}) EXPECT_TRUE(flag_is_set(flag)) << flag;
+
+    // Met for the first time with the heart of courage: the errand first, then the sword.
+    SetUp();
+    set_flag(57);
+    EXPECT_EQ(play(slayer_town_events, 4).lines, meeting.lines);
+    EXPECT_FALSE(flag_is_set(59));
     EXPECT_TRUE(play(slayer_town_events, 4).has("ズポン！/伝説の剣を手に入れた"));
 }
 
@@ -280,6 +311,29 @@ TEST_F(TownEvents, TheTempleSageCounselsByProgress) {
         EXPECT_EQ(counsel.mentions(volcano), stage.points_to_volcano) << stage.flags.size();
         EXPECT_EQ(std::count(heard.begin(), heard.end(), counsel.lines), 0) << "each stage has its own part";
         heard.push_back(counsel.lines);
+    }
+}
+
+// Where to go next, for the places nobody else points to: each word waits for its part of the story.
+TEST_F(TownEvents, HintsPointToTheSideQuestsWhenTheyAreDue) {
+    struct Hint {
+        const char* place;
+        Handler handler;
+        int16_t object;
+        std::vector<int16_t> flags;
+        std::string words;
+        bool said;
+    };
+    const Hint hints[] = {
+        {"the dark doubles, not yet", temple_town_events, 3, {57, 59}, "己の影", false},
+        {"the dark doubles", temple_town_events, 3, {57, 59, 60}, "己の影", true},
+        {"behind the throne", castle_town_events, 8, {}, "玉座の裏", true},
+    };
+    for (const Hint& hint : hints) {
+        SCOPED_TRACE(hint.place);
+        SetUp();
+        for (int16_t flag : hint.flags) set_flag(flag);
+        EXPECT_EQ(play(hint.handler, hint.object).mentions(hint.words), hint.said);
     }
 }
 

@@ -162,6 +162,36 @@ TEST(Story, SlayersQuestPaysATigerBallAndTheVolcanosHeartFreesTheSword) {
     EXPECT_EQ(state["roster"][1]["weapon"], 8);
 }
 
+// The volcano may come before the western cave: the sword is pulled first, and the harp brought
+// afterwards must still earn the tiger ball, or the treasury's miracle is lost.
+TEST(Story, AHarpBroughtAfterTheSwordStillEarnsTheTigerBall) {
+    std::filesystem::path folder = fresh_folder("story_sword_first");
+    DriverProcess game(folder);
+    veteran_game(game, folder, {500, 501, 502, 503, 11, 504, 537, 538, 57}, {1});  // the talks on the way already heard
+    visit(game, 3, 9, 18);
+    json map = json::parse(game.send("map"));
+    int sx = 0, sy = 0;
+    for (const json& object : map["objects"])
+        if (object["index"] == 4) sx = object["x"], sy = object["y"];
+    ASSERT_TRUE(walk_to(game, sx, sy));
+    play_through(game);
+    ASSERT_TRUE(has_flag(game.state(), 59));
+    visit(game, 9, 13, 14);
+    map = json::parse(game.send("map"));
+    int gx = 0, gy = 0;
+    for (const json& object : map["objects"])
+        if (object["index"] == 1) gx = object["x"], gy = object["y"];
+    ASSERT_TRUE(walk_to(game, gx, gy));
+    play_through(game);
+    ASSERT_TRUE(has_flag(game.state(), 53));
+    visit(game, 3, 9, 18);
+    ASSERT_TRUE(walk_to(game, sx, sy));
+    play_through(game);
+    json state = game.state();
+    EXPECT_TRUE(has_flag(state, 54));
+    EXPECT_TRUE(has_flag(state, 509));
+}
+
 TEST(Story, BothDuelsWithWinAndHisJoining) {
     std::filesystem::path folder = fresh_folder("story_win");
     DriverProcess game(folder);

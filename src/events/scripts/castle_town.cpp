@@ -47,6 +47,7 @@ void talk_to_king(int16_t case_number, EventCommand& command) {
 constexpr CommandEntry queen_rows[] = {
     message(no_faces, "王妃「王様は珍しい物を", "集めるのが趣味なの。", "宝物庫はもういっぱいよ」"),
     message(no_faces, "王妃「同じ玉ばかり", "何億個も集めて、", "何が楽しいのかしら」"),
+    message(no_faces, "王妃「それに玉座の裏にも", "何か隠しているのよ。", "私にも見せてくれないの」"),
 };
 constexpr CommandEntry castle_guard_rows[] = {
     message(no_faces, "兵士「ここは王様の城だ。", "くれぐれも失礼のないようにな」"),

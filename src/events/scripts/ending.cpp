@@ -28,7 +28,7 @@ constexpr CommandEntry slayer_rows[] = {
     message(slayer_bare, "スレイヤ「頭がスースーする。", "どうも落ち着かん・・・」"),
     message(no_faces, "旅を終えたナフタリスが", "伝説の剣を返しに来た"),
     message(no_faces, "ズポッ！"),
-    message(slayer, "スレイヤ「おお・・・これじゃ！", "この重さじゃ！", "やはり頭には剣がないとな」"),
+    message(slayer, "スレイヤ「おお・・・これだ！", "この重さだよ！", "やっぱり頭には剣がないとな」"),
     message(no_faces, "伝説の剣は", "スレイヤの頭に戻った"),
 };
 constexpr CommandEntry hermit_rows[] = {

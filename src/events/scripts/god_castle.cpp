@@ -54,6 +54,7 @@ constexpr CommandEntry empowerment_rows[] = {
     message(god, "ゴッド「ハアァァァッ！！」"),
     message(win_powered, "ウィン「おお・・・！", "力が・・・力が", "みなぎってくる！」"),
     message(win_powered, "ウィン「これなら", "ナフタリスなど", "敵ではない！」"),
+    message(god, "ゴッド「北の海峡の砦で", "ナフタリスを待ち受けよ。", "今度こそ仕留めるのだ」"),
     message(god, "ゴッド「期待しているぞ。", "・・・フッフッフ」"),
     message(god_and_win, "「ワーッハッハッハ！！」"),
 };

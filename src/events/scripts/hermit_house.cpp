@@ -2,7 +2,6 @@
 // the grave and his keepsake, the people of the summit, the gate and the save point.
 #include "events/scripts/scripts.h"
 
-#include "audio/effects.h"
 #include "data/saved_state.h"
 #include "events/script_kit.h"
 #include "events/services.h"
@@ -76,7 +75,7 @@ constexpr int training_explosion_row = 9;
 
 void training(int16_t case_number, EventCommand& command) {
     if (!may_start(command, master_met, training_done)) return;
-    if (command.step == training_explosion_row) play_effect(effect(Effect::Bago));
+    if (command.step == training_explosion_row) play_scene_effect(Effect::Bago);
     play_then_move(case_number, command, rows_of(training_rows), farewell_x, farewell_y, training_done);
 }
 

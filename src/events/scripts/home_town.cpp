@@ -1,7 +1,6 @@
 // Map 1, the home town: the opening, the family and the neighbours, the gates, the inn, the shop and the save point.
 #include "events/scripts/scripts.h"
 
-#include "audio/effects.h"
 #include "audio/music.h"
 #include "data/characters.h"
 #include "data/saved_state.h"
@@ -63,7 +62,7 @@ constexpr int16_t bed_x = 14, bed_y = 13, home_door_x = 14, home_door_y = 16;
 void attack(int16_t case_number, EventCommand& command) {
     if (!may_start(command, 0, attack_seen)) return;
     if (command.step == 0) play_music("Sound\\Battle01.mid");
-    if (command.step == attack_explosion_row) play_effect(effect(Effect::Bago));
+    if (command.step == attack_explosion_row) play_scene_effect(Effect::Bago);
     play_then_move(case_number, command, attack_rows, bed_x, bed_y, attack_seen);
 }
 
@@ -126,6 +125,11 @@ constexpr CommandEntry sword_rows[] = {
 constexpr CommandEntry cheer_after_spider_rows[] = {
     message(rozal_wounded, "ロザル「頭の傷なら平気だ。", "わしのことは気にせず", "行ってこい！」"),
 };
+// The way west is open now; until the party has been there, ロザル knows who lives there, and what is stuck in his head.
+constexpr CommandEntry slayer_rumour_rows[] = {
+    message(rozal_wounded, "ロザル「西の森の町には、", "頭に剣が刺さった剣士が", "いるそうだ。痛そうだな」"),
+};
+constexpr int16_t slayer_met = 504;
 constexpr CommandEntry cheer_rows[] = {
     message(rozal, "ロザル「ゴッドの城は遠い。", "あせらず、少しずつ", "力をつけるんだぞ」"),
 };
@@ -148,8 +152,10 @@ void talk_to_rozal(int16_t case_number, EventCommand& command) {
         set_flag(sword_awakened);
         set_flag(passage_opened);
         awaken_weapons();
-    } else if (flag_is_set(spider_seen)) {
+    } else if (flag_is_set(spider_seen) && flag_is_set(slayer_met)) {
         play_in_order(command, case_number, cheer_after_spider_rows);
+    } else if (flag_is_set(spider_seen)) {
+        play_in_turn(command, case_number, {rows_of(cheer_after_spider_rows), rows_of(slayer_rumour_rows)});
     } else {
         play_in_order(command, case_number, cheer_rows);
     }

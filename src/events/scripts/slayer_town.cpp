@@ -2,7 +2,6 @@
 // the townsfolk, the gate, the inn, the shop and the save point.
 #include "events/scripts/scripts.h"
 
-#include "audio/effects.h"
 #include "data/saved_state.h"
 #include "events/script_kit.h"
 #include "events/services.h"
@@ -33,6 +32,11 @@ constexpr CommandEntry first_meeting_rows[] = {
     message(hero, "ナフタリス「風のハープ・・・", "わかりました、", "行ってきます！」"),
     message(slayer, "スレイヤ「あの洞窟は", "死人の魔物だらけだ。", "気をつけて行けよ！」"),
 };
+constexpr int meeting_until_the_ball = 5;  // the greeting and his treasure, before the errand
+// Met for the first time with the harp already in hand: no errand left to give.
+constexpr CommandEntry harp_shown_rows[] = {
+    message(hero, "ナフタリス「あの、西の洞窟で", "こんなハープを", "見つけたんですけど・・・」"),
+};
 constexpr CommandEntry reminder_rows[] = {
     message(slayer, "スレイヤ「風のハープは", "西の洞窟の奥だ。", "まだ見つからんのか？」"),
     message(slayer, "スレイヤ「タイガーボールは", "逃げやしない。", "あせらず行ってこい！」"),
@@ -41,7 +45,7 @@ constexpr CommandEntry reward_rows[] = {
     message(slayer, "スレイヤ「おお、風のハープ！", "ちょっと弾かせてくれ」"),
     message(no_faces, "ポロロローン♪"),
     message(slayer, "スレイヤ「いい音だ・・・", "満足した！返すぞ」"),
-    message(slayer, "スレイヤ「約束どおり、", "オレの宝物をやろう！」"),
+    message(slayer, "スレイヤ「いい音を聴かせて", "もらった礼だ。", "オレの宝物をやろう！」"),
     message(no_faces, "タイガーボールを手に入れた"),
     message(slayer, "スレイヤ「ちなみにその玉、", "世界に７億個あるらしい」"),
     message(hero, "ナフタリス「７億個！？", "・・・それ、宝物なんですか？」"),
@@ -50,6 +54,12 @@ constexpr CommandEntry reward_rows[] = {
 constexpr CommandEntry after_reward_rows[] = {
     message(slayer, "スレイヤ「タイガーボール、", "大切にしてくれよ」"),
     message(slayer, "スレイヤ「最近どうも", "頭が重くてな。", "肩こりかな？ワッハッハ！」"),
+};
+// Until ウィン has been met in his fortress, スレイヤ knows where he is.
+constexpr int16_t win_duel_won = 505;
+constexpr CommandEntry fortress_rumour_rows[] = {
+    message(slayer, "スレイヤ「そういえば、", "海沿いの道の先の砦に", "目つきの悪い男がいたぞ」"),
+    message(hero, "ナフタリス「それって・・・", "まさか、ウィンか！？」"),
 };
 constexpr CommandEntry sword_rows[] = {
     message(hero, "ナフタリス「スレイヤさん、", "その頭の剣・・・", "ずっと気になってたんです」"),
@@ -66,18 +76,41 @@ constexpr int pulling_row = 4;
 constexpr CommandEntry dazed_rows[] = {
     message(slayer_bare, "スレイヤ「・・・」"),
 };
+// Without the sword he has no words left, but a promise is a promise.
+constexpr CommandEntry dazed_reward_rows[] = {
+    message(hero, "ナフタリス「スレイヤさん、", "風のハープを", "持ってきました」"),
+    message(slayer_bare, "スレイヤ「・・・」"),
+    message(no_faces, "スレイヤは黙って", "タイガーボールを差し出した"),
+    message(no_faces, "タイガーボールを手に入れた"),
+    message(hero, "ナフタリス「（約束は", "覚えてたんだ・・・）」"),
+};
 
-enum class SlayerTalk { FirstMeeting, Reminder, Reward, AfterReward, Sword, Dazed };
+enum class SlayerTalk { FirstMeeting, Reminder, HarpInHand, Reward, DazedReward, AfterReward, Sword, Dazed };
 
 // What スレイヤ has to say, by how far the story has gone. A harp brought home earns its ball
-// before anything else, so the ball (which the treasury's miracle needs) can never be missed.
+// before anything else, even after the sword is gone, so the ball (which the treasury's miracle
+// needs) can never be missed, whichever of the cave and the volcano comes first. He introduces
+// himself before anything but the harp, so the sword is never pulled from a stranger.
 SlayerTalk slayer_talk() {
+    if (flag_is_set(harp) && !flag_is_set(reward_given)) {
+        if (flag_is_set(sword_taken)) return SlayerTalk::DazedReward;
+        return flag_is_set(quest_given) ? SlayerTalk::Reward : SlayerTalk::HarpInHand;
+    }
     if (flag_is_set(sword_taken)) return SlayerTalk::Dazed;
-    if (flag_is_set(harp) && !flag_is_set(reward_given)) return SlayerTalk::Reward;
+    if (!flag_is_set(quest_given)) return SlayerTalk::FirstMeeting;
     if (flag_is_set(heart_of_courage)) return SlayerTalk::Sword;
     if (flag_is_set(reward_given)) return SlayerTalk::AfterReward;
-    if (flag_is_set(quest_given)) return SlayerTalk::Reminder;
-    return SlayerTalk::FirstMeeting;
+    return SlayerTalk::Reminder;
+}
+
+bool play_reward(int16_t case_number, EventCommand& command, SlayerTalk part) {
+    switch (part) {
+    case SlayerTalk::HarpInHand:
+        return play_in_turn(command, case_number,
+                            {Rows{first_meeting_rows, meeting_until_the_ball}, rows_of(harp_shown_rows), rows_of(reward_rows)});
+    case SlayerTalk::DazedReward: return play_in_order(command, case_number, dazed_reward_rows);
+    default: return play_in_order(command, case_number, reward_rows);
+    }
 }
 
 void talk_to_slayer(int16_t case_number, EventCommand& command) {
@@ -87,14 +120,22 @@ void talk_to_slayer(int16_t case_number, EventCommand& command) {
         if (!play_in_order(command, case_number, first_meeting_rows)) set_flag(quest_given);
         break;
     case SlayerTalk::Reminder: play_in_order(command, case_number, reminder_rows); break;
+    case SlayerTalk::HarpInHand:
     case SlayerTalk::Reward:
-        if (play_in_order(command, case_number, reward_rows)) break;
+    case SlayerTalk::DazedReward:
+        if (play_reward(case_number, command, part)) break;
+        set_flag(quest_given);  // nothing is left to ask of the party
         set_flag(tiger_ball);
         set_flag(reward_given);
         break;
-    case SlayerTalk::AfterReward: play_in_order(command, case_number, after_reward_rows); break;
+    case SlayerTalk::AfterReward:
+        if (flag_is_set(win_duel_won))
+            play_in_order(command, case_number, after_reward_rows);
+        else
+            play_in_turn(command, case_number, {rows_of(after_reward_rows), rows_of(fortress_rumour_rows)});
+        break;
     case SlayerTalk::Sword:
-        if (command.step == pulling_row) play_effect(effect(Effect::Ken));
+        if (command.step == pulling_row) play_scene_effect(Effect::Ken);
         if (play_in_order(command, case_number, sword_rows)) break;
         set_flag(sword_taken);
         roster[0].weapon = legendary_sword;

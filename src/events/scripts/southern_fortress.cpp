@@ -79,7 +79,7 @@ constexpr CommandEntry rozal_profile[] = {
 constexpr CommandEntry slayer_profile[] = {
     message(slayer, "スレイヤ", "３５歳　性別：男"),
     message(slayer, "性格", "頭に伝説の剣が刺さった男。", "本人は気に入っている"),
-    message(slayer, "スレイヤ「この剣か？", "物心ついた時から", "刺さっておる」"),
+    message(slayer, "スレイヤ「この剣か？", "物心ついた時から", "ずっと刺さってるんだ」"),
 };
 constexpr CommandEntry god_profile[] = {
     message(god, "ゴッド", "４２歳　性別：男"),

@@ -31,6 +31,8 @@ constexpr CommandEntry sleeping_sword_rows[] = {
 };
 constexpr CommandEntry awakened_rows[] = {
     message(no_faces, "長老「ロザリエン・・・", "目覚めた伝説の剣じゃな」"),
+    message(no_faces, "長老「じゃが、その前に・・・", "南の荒れ地や沼の奥では", "己の影が待っておるという」"),
+    message(no_faces, "長老「影に打ち勝てば、", "さらなる力が得られよう。", "仲間の影もまたしかりじゃ」"),
     message(no_faces, "長老「今こそゴッドの城へ", "向かう時じゃ。", "世界を頼んだぞ」"),
 };
 

@@ -14,7 +14,7 @@ constexpr int16_t wind_harp = 53, quest_remark = 537;
 constexpr CommandEntry guardian_rows[] = {
     message(no_faces, "アイテム「風のハープ」を", "守る敵出現！"),
     message(no_faces, "「グオオオオ！！」"),
-    message(hero, "ナフタリス「ゆ、幽霊・・・！？", "剣って効くのかな・・・」"),
+    message(hero, "ナフタリス「ゾンビの親玉！？", "剣って効くのかな・・・」"),
     battle_row(24),
 };
 // With the harp in hand メレナ has nothing left to say about スレイヤ's errand in his town.
