@@ -67,21 +67,22 @@ void joining(int16_t case_number, EventCommand& command) {
 
 // ---- the captives and the storeroom ----
 
+// Each captive's first words are the same thanks; what follows is theirs.
 constexpr CommandEntry first_captive_rows[] = {
-    message(no_faces, "男「ありがとう！", "助けに来てくれたんだな！」"),
-    message(no_faces, "男「でも気をつけろ。", "下の広間で", "ウィンという男が待っている」"),
+    message(no_faces, "「ありがとう」"),
+    message(no_faces, "「助けに来てくれたんだな！", "でも気をつけろ。下の広間で", "ウィンという男が待っている」"),
 };
 constexpr CommandEntry first_captive_after_rows[] = {
-    message(no_faces, "男「ありがとう！", "ウィンを倒してくれたんだな」"),
-    message(no_faces, "男「・・・え？", "そいつが仲間に！？", "ど、どうなってるんだ？」"),
+    message(no_faces, "「ありがとう」"),
+    message(no_faces, "「ウィンを倒したのか！", "・・・え？そいつが仲間に！？", "ど、どうなってるんだ？」"),
 };
 constexpr CommandEntry second_captive_rows[] = {
-    message(no_faces, "女「ありがとう！", "これでやっと家に帰れるわ」"),
-    message(no_faces, "女「近くの物置に", "見張りが宝物を", "しまっていたわよ」"),
+    message(no_faces, "「ありがとう」"),
+    message(no_faces, "「これでやっと家に帰れるわ。", "近くの物置に、見張りが", "宝物をしまっていたわよ」"),
 };
 constexpr CommandEntry third_captive_rows[] = {
-    message(no_faces, "老人「ありがとう・・・", "もうダメかと思ったわい」"),
-    message(no_faces, "老人「東の出口の前には", "大岩がある。", "見張りにしか動かせんらしい」"),
+    message(no_faces, "「ありがとう」"),
+    message(no_faces, "「もうダメかと思ったよ。", "東の出口の前の大岩は", "見張りにしか動かせんらしい」"),
 };
 
 void captive(int16_t case_number, EventCommand& command) {
