@@ -1,12 +1,14 @@
 // The whole game played through the driver by the automated player: from a new game to the first
-// ending, then from the save made before the last fight to the second.
+// ending, then from the save made before the last fight to the second; and the natural run.
 #include "playthrough/route.h"
 #include "playthrough/travel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <string>
 
 namespace {
 
@@ -33,11 +35,27 @@ void last_fight_and_ending(Player& player, int ending_object) {
     if (refresh(player)["scene"] != "Title") stuck(player, "the ending did not return to the title");
 }
 
-void print_report(const Player& player) {
-    std::cout << "[playthrough] " << player.random_battles << " random and " << player.scripted_battles
-              << " scripted battles, " << player.losses << " lost, "
-              << player.flights << " tries to run" << std::endl;
-    for (const std::string& boss : player.bosses) std::cout << "[playthrough]   " << boss << std::endl;
+// `text` padded with spaces to `columns` on a terminal, where Japanese characters take two.
+std::string padded(const std::string& text, int columns) {
+    int width = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) width += c < 0x80 ? 1 : 2;
+    return text + std::string(std::max(0, columns - width), ' ');
+}
+
+// The bosses one to a line, then the totals; player time is at the normal speed of 30 frames a second.
+void print_report(Player& player) {
+    const json& s = refresh(player);
+    std::printf("[playthrough] %s%-9s %-5s %8s %6s %6s %7s\n", padded("boss", 36).c_str(), "Lv", "first", "restarts", "rounds",
+                "lowest", "minutes");
+    for (const BossFight& boss : player.bosses)
+        std::printf("[playthrough] %s%-9s %-5s %8d %6d %5d%% %7.1f%s\n", padded(boss.foes, 36).c_str(), boss.levels.c_str(),
+                    boss.won && boss.restarts == 0 ? "yes" : "no", boss.restarts, boss.rounds, boss.lowest_pct,
+                    boss.frames / 30.0 / 60, boss.won ? "" : "  not beaten");
+    std::printf("[playthrough] %d random and %d scripted battles, %d lost, %d tries to run; %lld frames (%.0f minutes), %dG, Lv %s\n",
+                player.random_battles, player.scripted_battles, player.losses, player.flights, (long long)(int64_t(s["frame"])),
+                int64_t(s["frame"]) / 30.0 / 60, int(s["gold"]), party_levels(player).c_str());
+    std::fflush(stdout);
 }
 
 int seed() {
@@ -64,6 +82,30 @@ TEST(Playthrough, FromANewGameToBothEndings) {
         FAIL() << "stuck: " << stuck.what();
     }
     print_report(player);
+    EXPECT_EQ(game.send("quit"), "ok");
+}
+
+// The first ending played as a first-time player would, without training, to see where the curve breaks.
+// Long, so only on asking: ROZAL_PLAYTHROUGH_NATURAL=1. A boss that wins too often ends the run: a finding.
+TEST(Playthrough, NaturalRun) {
+    if (!std::getenv("ROZAL_PLAYTHROUGH_NATURAL")) GTEST_SKIP() << "set ROZAL_PLAYTHROUGH_NATURAL=1 to play it";
+    DriverProcess game(fresh_folder("natural_run"), {"--seed", std::to_string(seed())});
+    Player player(game);
+    player.trains = false;
+    player.restarts_allowed = 10;
+    try {
+        new_game(player);
+        see_through(player);
+        for (int i = 0; i < journey_length; ++i) reach(player, journey[i]);
+        last_fight_and_ending(player, 6);
+        print_report(player);
+    } catch (const Outmatched& outmatched) {
+        print_report(player);
+        std::printf("[playthrough] stopped: %s\n", outmatched.what());
+    } catch (const Stuck& stuck) {
+        print_report(player);
+        FAIL() << "stuck: " << stuck.what();
+    }
     EXPECT_EQ(game.send("quit"), "ok");
 }
 
