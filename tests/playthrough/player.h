@@ -24,9 +24,10 @@ struct Player {
     explicit Player(DriverProcess& driver) : game(driver) {}
     DriverProcess& game;
     nlohmann::json state;  // the last one read
-    // The natural player plays as a first-time player does: it fights what it meets on the way and never
-    // trains to a level before a goal, and a boss beating it more often than this is where it stops.
+    // Whether the party trains to each goal's level first; the natural player, as a first-time player
+    // would, fights only what it meets on the way.
     bool trains = true;
+    // Restarts of one battle past which the party is outmatched and the playthrough ends there.
     int restarts_allowed = 7;
     int random_battles = 0;
     int scripted_battles = 0;
