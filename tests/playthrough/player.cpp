@@ -10,6 +10,7 @@ using nlohmann::json;
 
 const json& refresh(Player& player) {
     player.state = player.game.state();
+    if (player.state["scene"] != "Title") player.gold = player.state["gold"];
     return player.state;
 }
 

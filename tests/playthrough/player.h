@@ -33,6 +33,7 @@ struct Player {
     int scripted_battles = 0;
     int losses = 0;
     int flights = 0;  // attempts to run
+    int gold = 0;     // in hand when last seen in play (the title forgets it)
     std::vector<BossFight> bosses;
     int shots = 0;  // pictures taken for ROZAL_PLAYTHROUGH_SHOTS
     int door = -1;  // the world-map object the party last went in by

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -35,26 +33,17 @@ void last_fight_and_ending(Player& player, int ending_object) {
     if (refresh(player)["scene"] != "Title") stuck(player, "the ending did not return to the title");
 }
 
-// `text` padded with spaces to `columns` on a terminal, where Japanese characters take two.
-std::string padded(const std::string& text, int columns) {
-    int width = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) width += c < 0x80 ? 1 : 2;
-    return text + std::string(std::max(0, columns - width), ' ');
-}
-
 // The bosses one to a line, then the totals; player time is at the normal speed of 30 frames a second.
 void print_report(Player& player) {
-    const json& s = refresh(player);
-    std::printf("[playthrough] %s%-9s %-5s %8s %6s %6s %7s\n", padded("boss", 36).c_str(), "Lv", "first", "restarts", "rounds",
-                "lowest", "minutes");
+    int64_t frames = refresh(player)["frame"];
+    std::printf("[playthrough] %-12s %-5s %8s %6s %6s %7s  %s\n", "Lv", "first", "restarts", "rounds", "lowest", "minutes", "boss");
     for (const BossFight& boss : player.bosses)
-        std::printf("[playthrough] %s%-9s %-5s %8d %6d %5d%% %7.1f%s\n", padded(boss.foes, 36).c_str(), boss.levels.c_str(),
+        std::printf("[playthrough] %-12s %-5s %8d %6d %5d%% %7.1f  %s%s\n", boss.levels.c_str(),
                     boss.won && boss.restarts == 0 ? "yes" : "no", boss.restarts, boss.rounds, boss.lowest_pct,
-                    boss.frames / 30.0 / 60, boss.won ? "" : "  not beaten");
-    std::printf("[playthrough] %d random and %d scripted battles, %d lost, %d tries to run; %lld frames (%.0f minutes), %dG, Lv %s\n",
-                player.random_battles, player.scripted_battles, player.losses, player.flights, (long long)(int64_t(s["frame"])),
-                int64_t(s["frame"]) / 30.0 / 60, int(s["gold"]), party_levels(player).c_str());
+                    boss.frames / 30.0 / 60, boss.foes.c_str(), boss.won ? "" : " (not beaten)");
+    std::printf("[playthrough] %d random and %d scripted battles, %d lost, %d tries to run; %lld frames (%.0f minutes), %dG in hand\n",
+                player.random_battles, player.scripted_battles, player.losses, player.flights, (long long)frames,
+                frames / 30.0 / 60, player.gold);
     std::fflush(stdout);
 }
 
