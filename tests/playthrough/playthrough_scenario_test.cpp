@@ -82,15 +82,16 @@ TEST(Playthrough, NaturalRun) {
     Player player(game);
     player.trains = false;
     player.restarts_allowed = 10;
+    int goal = 0;
     try {
         new_game(player);
         see_through(player);
-        for (int i = 0; i < journey_length; ++i) reach(player, journey[i]);
+        for (; goal < journey_length; ++goal) reach(player, journey[goal]);
         last_fight_and_ending(player, 6);
         print_report(player);
     } catch (const Outmatched& outmatched) {
         print_report(player);
-        std::printf("[playthrough] stopped: %s\n", outmatched.what());
+        std::printf("[playthrough] stopped at goal %d of %d: %s\n", goal + 1, journey_length + 1, outmatched.what());
     } catch (const Stuck& stuck) {
         print_report(player);
         FAIL() << "stuck: " << stuck.what();
