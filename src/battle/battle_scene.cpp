@@ -38,6 +38,7 @@ void draw_state() {
         draw_battle_background(false);
         draw_opening();
         draw_fight_or_flee();
+        if (battle.begun_again) show_overlay(Rect{0, 0, 320, 32});
         break;
     case BattleState::Commands:
         draw_battle_background(battle.phase == 2);

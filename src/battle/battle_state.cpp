@@ -9,6 +9,7 @@ void set_battle_state(BattleState state) {
     battle.window = CommandWindow{};
     battle.phase = 0;
     battle.menu_cursor = 0;
+    battle.begun_again = 0;
 }
 
 Combatant& combatant(int16_t side, int16_t position) {

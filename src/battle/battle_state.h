@@ -48,6 +48,7 @@ struct BattleRecord {
     CharacterRecord before[side_positions];  // the result screen's "before" of each fighter
     int16_t learned[side_positions];
     int16_t restarts;  // times the party fell and the battle began again, for the driver's report
+    int16_t begun_again;  // 1 from a wipe-out to the fight-or-flee choice: the top window says so
 };
 
 struct BattleSurfaces {

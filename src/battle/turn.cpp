@@ -8,6 +8,8 @@
 #include "battle/battle_state.h"
 #include "battle/battle_windows.h"
 #include "data/saved_state.h"
+#include "events/event_command.h"
+#include "gfx/text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,6 +19,10 @@ namespace {
 constexpr int16_t effect_frames = 15;
 constexpr int32_t speed_ceiling = 30000;
 constexpr int32_t gold_attack_price = 20000;
+constexpr Rect top_window{0, 0, 320, 32};
+
+constexpr char begun_again_line[] = "全滅した・・・もう一度戦う！";
+static_assert(sizeof begun_again_line - 1 < message_line_capacity, "a message line holds at most 30 bytes");
 
 enum TurnPhase : int16_t { TurnStart = 0, NextActor = 1, ShowSkill = 2, Fly = 3, Strike = 17, Animate = 18, Settle = 38 };
 
@@ -134,7 +140,6 @@ void copy_icon(const Combatant& who, const SkillRecord& skill) {
 void begin_action() {
     Combatant& who = actor();
     const SkillRecord& skill = chosen_skill(who);
-    constexpr Rect top_window{0, 0, 320, 32};
     compose_window(top_window);
     compose_text(2, 2, 14, skill.name, skill_colour(skill));
     overlay_from_compose(top_window);
@@ -198,6 +203,26 @@ void animate_amounts() {
     battle.phase = int16_t(battle.phase + 1);
 }
 
+// A wiped-out party fights the same battle again, with the enemies and the gold as they were at its start.
+// The party comes back rested: restored as it came in, a party that entered weak would only fall again.
+void begin_again() {
+    std::memcpy(battle.party, battle.party_snapshot, sizeof battle.party);
+    std::memcpy(battle.enemies, battle.enemy_snapshot, sizeof battle.enemies);
+    for (Combatant& member : battle.party) {
+        if (!member.present) continue;
+        member.hp = member.max_hp;
+        std::memcpy(member.skill_uses, member.skill_uses_max, sizeof member.skill_uses);
+    }
+    world_state.gold = battle.gold_at_start;
+    battle.restarts = int16_t(std::min(battle.restarts + 1, int(INT16_MAX)));
+    set_battle_state(BattleState::Opening);
+    battle.phase = 49;
+    battle.begun_again = 1;
+    compose_window(top_window);
+    compose_text(2, 2, 14, begun_again_line, standard_text_colour);
+    overlay_from_compose(top_window);
+}
+
 // Applies the pending amounts of the action; true while the battle goes on.
 void settle_amounts() {
     for (Combatant& member : battle.party) {
@@ -209,12 +234,7 @@ void settle_amounts() {
         member.pending_amount = member.shown_amount = 0;
     }
     if (!side_standing(battle.party)) {
-        std::memcpy(battle.party, battle.party_snapshot, sizeof battle.party);
-        std::memcpy(battle.enemies, battle.enemy_snapshot, sizeof battle.enemies);
-        world_state.gold = battle.gold_at_start;
-        battle.restarts = int16_t(std::min(battle.restarts + 1, int(INT16_MAX)));
-        set_battle_state(BattleState::Opening);
-        battle.phase = 49;
+        begin_again();
         return;
     }
     for (Combatant& enemy : battle.enemies) {

@@ -128,6 +128,28 @@ TEST_F(BattleScreen, AFlightLeavesTheMenuAndTheResultRisesOverTheBattlefield) {
     EXPECT_EQ(screen_pixel(back_buffer, x, y - 20), battlefield_above);
 }
 
+TEST_F(BattleScreen, AWipedOutPartyBeginsAgainRestedAndTheTopWindowSaysSo) {
+    roster[0].hp = 1;  // came in weak, its skills spent
+    for (int16_t& uses : roster[0].skill_uses) uses = 0;
+    start_battle();
+    const Combatant enemies_at_start[2] = {battle.enemies[0], battle.enemies[1]};
+    run_until(BattleState::Opening, 51);
+    EXPECT_TRUE(background_at(300, 16));  // no top window on the first try
+    for (int i = 0; i < 600 && battle.restarts == 0 && battle.state != BattleState::Results; ++i) press(KeyDecide);
+    ASSERT_EQ(battle.restarts, 1);
+    const Combatant& hero = battle.party[0];
+    EXPECT_EQ(hero.hp, hero.max_hp);
+    ASSERT_GT(hero.skill_uses_max[2], 0);
+    for (int slot = 0; slot < skill_slots; ++slot) EXPECT_EQ(hero.skill_uses[slot], hero.skill_uses_max[slot]) << slot;
+    for (int e = 0; e < 2; ++e) EXPECT_EQ(battle.enemies[e].hp, enemies_at_start[e].hp) << e;
+    run_until(BattleState::Opening, 51);
+    keep_picture("begun_again");
+    EXPECT_FALSE(background_at(300, 16));
+    press(KeyDecide);  // 戦う: the line has said its part
+    run(1);
+    EXPECT_TRUE(background_at(60, 16));
+}
+
 // The rightmost screen column where the hero's picture shows in its row, left of the enemies.
 int32_t hero_right_edge() {
     for (int32_t x = scale * 160 - 1; x >= 0; --x)

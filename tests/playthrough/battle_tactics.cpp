@@ -188,29 +188,34 @@ void fight(Player& player) {
     const json& first = refresh(player);
     bool scripted = first["battle"]["scripted"] == 1;
     ++(scripted ? player.scripted_battles : player.random_battles);
-    std::string foes = enemy_names(first), levels = party_levels(player);
-    if (scripted) say(player, "a fight with " + foes);
+    BossFight record{enemy_names(first), party_levels(player)};
+    int64_t first_frame = first["frame"];
+    if (scripted) say(player, "a fight with " + record.foes);
     Plan plan;
     bool planning = false, in_turn = false;
-    int losses = 0, rounds = 0;
-    double lowest_share = 1;  // of the party's health, over the fight
+    double lowest_share = 1;
     for (int i = 0; i < 100000; ++i) {
         const json& s = refresh(player);
+        record.lowest_pct = int(100 * lowest_share);
+        record.frames = int64_t(s["frame"]) - first_frame;
         if (s["scene"] != "Battle") {
-            if (scripted)
-                player.bosses.push_back(foes + ": Lv " + levels + ", " + std::to_string(rounds) + " rounds, party down to " +
-                                        std::to_string(int(100 * lowest_share)) + "%" +
-                                        (losses ? ", after " + std::to_string(losses) + " lost" : ""));
+            record.won = true;
+            if (scripted) player.bosses.push_back(record);
             return;
         }
         const json& battle = s["battle"];
         std::string state = battle["state"];
         int phase = battle["phase"];
-        if (battle["restarts"] > losses) {  // wiped out: the battle began again
-            ++losses;
+        if (battle["restarts"] > record.restarts) {  // wiped out: the battle began again
+            ++record.restarts;
             ++player.losses;
             // The battle begins again as often as it is lost; past this, the player is clearly outmatched.
-            if (losses == 8) stuck(player, "lost eight times to " + foes + " at Lv " + party_levels(player));
+            if (record.restarts > player.restarts_allowed) {
+                std::string why = "lost " + std::to_string(record.restarts) + " times to " + record.foes + " at Lv " + record.levels;
+                if (!scripted) stuck(player, why);
+                player.bosses.push_back(record);
+                outmatched(player, why);
+            }
         }
         if (state == "Commands" && phase == choose_skill_phase) {
             if (!planning) plan = Plan{};
@@ -218,12 +223,12 @@ void fight(Player& player) {
             give_command(player, plan);
             continue;
         }
-        if (state == "Turn" && !in_turn) ++rounds;
+        if (state == "Turn" && !in_turn) ++record.rounds;
         in_turn = state == "Turn";
         if (state == "Turn") planning = false;
         lowest_share = std::min(lowest_share, health_share(s));
         if (state == "Opening" && phase >= menu_phase) {
-            int wanted = better_fled(s, losses) ? 2 : 1;
+            int wanted = better_fled(s, record.restarts) ? 2 : 1;
             if (battle["menu_cursor"] == wanted) {
                 if (wanted == 2) ++player.flights;
                 tap(player, "decide");

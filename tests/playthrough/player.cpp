@@ -10,10 +10,14 @@ using nlohmann::json;
 
 const json& refresh(Player& player) {
     player.state = player.game.state();
+    if (player.state["scene"] != "Title") player.gold = player.state["gold"];
     return player.state;
 }
 
-void stuck(Player& player, const std::string& why) {
+namespace {
+
+// The reason, the map and position, the scene and the last message read.
+std::string where_and_why(Player& player, const std::string& why) {
     const json& s = refresh(player);
     const json& event = s["event"];
     std::string message = why + " on map " + std::to_string(int(s["map"])) + " at (" + std::to_string(int(s["trail"][0][0])) +
@@ -21,7 +25,15 @@ void stuck(Player& player, const std::string& why) {
                           std::string(s["field_mode"]) + ", last message: " + std::string(event["lines"][0]) + " " +
                           std::string(event["lines"][1]) + " " + std::string(event["lines"][2]);
     if (s["scene"] == "Battle") message += ", battle: " + s["battle"].dump();
-    throw Stuck(message);
+    return message;
+}
+
+}  // namespace
+
+void stuck(Player& player, const std::string& why) { throw Stuck(where_and_why(player, why)); }
+
+void outmatched(Player& player, const std::string& why) {
+    throw Outmatched(why + " on map " + std::to_string(int(refresh(player)["map"])));
 }
 
 void say(Player& player, const std::string& line) {

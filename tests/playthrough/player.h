@@ -4,19 +4,37 @@
 
 #include "support/walker.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+// One scripted battle as the player fought it.
+struct BossFight {
+    std::string foes;
+    std::string levels;  // the party's on arrival, as "5/4/3"
+    int restarts = 0;    // times the party was wiped out and the battle began again
+    int rounds = 0;      // over every try
+    int lowest_pct = 100;  // of the party's health, over the fight
+    int64_t frames = 0;
+    bool won = false;
+};
 
 struct Player {
     explicit Player(DriverProcess& driver) : game(driver) {}
     DriverProcess& game;
     nlohmann::json state;  // the last one read
+    // Whether the party trains to each goal's level first; the natural player, as a first-time player
+    // would, fights only what it meets on the way.
+    bool trains = true;
+    // Restarts of one battle past which the party is outmatched and the playthrough ends there.
+    int restarts_allowed = 7;
     int random_battles = 0;
     int scripted_battles = 0;
     int losses = 0;
     int flights = 0;  // attempts to run
-    std::vector<std::string> bosses;  // one line per scripted battle: who, and the party's levels
+    int gold = 0;     // in hand when last seen in play (the title forgets it)
+    std::vector<BossFight> bosses;
     int shots = 0;  // pictures taken for ROZAL_PLAYTHROUGH_SHOTS
     int door = -1;  // the world-map object the party last went in by
     int map_arrived = -1, arrived_x = 0, arrived_y = 0;  // where the party came into the map it is on
@@ -26,9 +44,14 @@ struct Player {
 struct Stuck : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// A boss the party cannot beat at the levels it has: what the natural run is there to find.
+struct Outmatched : Stuck {
+    using Stuck::Stuck;
+};
 
 const nlohmann::json& refresh(Player& player);
 [[noreturn]] void stuck(Player& player, const std::string& why);
+[[noreturn]] void outmatched(Player& player, const std::string& why);
 void say(Player& player, const std::string& line);
 bool has_flag(const nlohmann::json& state, int flag);
 // Down for one frame, up for one frame: one press as the game counts them.

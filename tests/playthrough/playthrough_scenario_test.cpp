@@ -1,12 +1,12 @@
 // The whole game played through the driver by the automated player: from a new game to the first
-// ending, then from the save made before the last fight to the second.
+// ending, then from the save made before the last fight to the second; and the natural run.
 #include "playthrough/route.h"
 #include "playthrough/travel.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 namespace {
 
@@ -33,11 +33,18 @@ void last_fight_and_ending(Player& player, int ending_object) {
     if (refresh(player)["scene"] != "Title") stuck(player, "the ending did not return to the title");
 }
 
-void print_report(const Player& player) {
-    std::cout << "[playthrough] " << player.random_battles << " random and " << player.scripted_battles
-              << " scripted battles, " << player.losses << " lost, "
-              << player.flights << " tries to run" << std::endl;
-    for (const std::string& boss : player.bosses) std::cout << "[playthrough]   " << boss << std::endl;
+// The bosses one to a line, then the totals; player time is at the normal speed of 30 frames a second.
+void print_report(Player& player) {
+    int64_t frames = refresh(player)["frame"];
+    std::printf("[playthrough] %-12s %-5s %8s %6s %6s %7s  %s\n", "Lv", "first", "restarts", "rounds", "lowest", "minutes", "boss");
+    for (const BossFight& boss : player.bosses)
+        std::printf("[playthrough] %-12s %-5s %8d %6d %5d%% %7.1f  %s%s\n", boss.levels.c_str(),
+                    boss.won && boss.restarts == 0 ? "yes" : "no", boss.restarts, boss.rounds, boss.lowest_pct,
+                    boss.frames / 30.0 / 60, boss.foes.c_str(), boss.won ? "" : " (not beaten)");
+    std::printf("[playthrough] %d random and %d scripted battles, %d lost, %d tries to run; %lld frames (%.0f minutes), %dG in hand\n",
+                player.random_battles, player.scripted_battles, player.losses, player.flights, (long long)frames,
+                frames / 30.0 / 60, player.gold);
+    std::fflush(stdout);
 }
 
 int seed() {
@@ -64,6 +71,31 @@ TEST(Playthrough, FromANewGameToBothEndings) {
         FAIL() << "stuck: " << stuck.what();
     }
     print_report(player);
+    EXPECT_EQ(game.send("quit"), "ok");
+}
+
+// The first ending played as a first-time player would, without training, to see where the curve breaks.
+// Long, so only on asking: ROZAL_PLAYTHROUGH_NATURAL=1. A boss that wins too often ends the run: a finding.
+TEST(Playthrough, NaturalRun) {
+    if (!std::getenv("ROZAL_PLAYTHROUGH_NATURAL")) GTEST_SKIP() << "set ROZAL_PLAYTHROUGH_NATURAL=1 to play it";
+    DriverProcess game(fresh_folder("natural_run"), {"--seed", std::to_string(seed())});
+    Player player(game);
+    player.trains = false;
+    player.restarts_allowed = 10;
+    int goal = 0;
+    try {
+        new_game(player);
+        see_through(player);
+        for (; goal < journey_length; ++goal) reach(player, journey[goal]);
+        last_fight_and_ending(player, 6);
+        print_report(player);
+    } catch (const Outmatched& outmatched) {
+        print_report(player);
+        std::printf("[playthrough] stopped at goal %d of %d: %s\n", goal + 1, journey_length + 1, outmatched.what());
+    } catch (const Stuck& stuck) {
+        print_report(player);
+        FAIL() << "stuck: " << stuck.what();
+    }
     EXPECT_EQ(game.send("quit"), "ok");
 }
 

@@ -59,7 +59,7 @@ void reach(Player& player, const Goal& goal) {
             rest_if_tired(player, false);
             buy_what_we_can(player);
             // Goals out on the world map are met in the south, where ゴッド's castle stands.
-            if (goal.level) train_to(player, goal.level, goal.map == 0 ? 13 : goal.map);
+            if (goal.level && player.trains) train_to(player, goal.level, goal.map == 0 ? 13 : goal.map);
         }
         auto done = [&] { return goal.flag == 0 || has_flag(refresh(player), goal.flag); };
         if (goal.level && goal.object >= 0) approach(player, goal.map, goal.object);  // a boss: met rested

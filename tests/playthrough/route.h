@@ -7,7 +7,7 @@ struct Goal {
     const char8_t* what;  // UTF-8, as the driver and the log speak
     int map, object;  // the object to step onto; -1: arriving on the map is enough
     int flag;         // set once the goal is reached; 0: a goal that leaves no flag
-    int level;        // the party trains to it first; 0: no training
+    int level;        // a fight: the training player reaches this level first; 0: none
 };
 
 // From the opening to the save before the last fight.
