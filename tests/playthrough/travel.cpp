@@ -60,16 +60,24 @@ bool shown(const json& state, const json& object) {
 
 bool stands_on(const json& state, int x, int y) { return state["trail"][0][0] == x && state["trail"][0][1] == y; }
 
-// Walks to a tile next to (x, y) that holds nothing of `taken`, without setting off any touch object on the way.
+// Walks to a tile next to (x, y) that holds nothing of `taken`, without setting off any touch object on the way;
+// failing that, over hidden ones (a cave's one-time remarks often lie across the only way in), never over
+// (x, y) itself or anything shown.
 bool step_beside(Player& player, int x, int y, const std::set<std::pair<int, int>>& taken = {}) {
     int map = refresh(player)["map"];
-    WalkRules around = walk_rules(player);
-    around.cross_touch_objects = false;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            int nx = (x + dx + 64) % 64, ny = (y + dy + 64) % 64;
-            if ((dx || dy) && !taken.count({nx, ny}) && walk_to(player.game, nx, ny, around)) return refresh(player)["map"] == map;
-        }
+    WalkRules careful = walk_rules(player);
+    careful.cross_touch_objects = false;
+    WalkRules over_remarks = walk_rules(player);
+    over_remarks.walls.insert({x, y});
+    for (const json& object : read_map(player)["objects"])
+        if (object["visible"] == 1) over_remarks.walls.insert({int(object["x"]), int(object["y"])});
+    for (const WalkRules* around : {&careful, &over_remarks})
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                int nx = (x + dx + 64) % 64, ny = (y + dy + 64) % 64;
+                if ((dx || dy) && !taken.count({nx, ny}) && walk_to(player.game, nx, ny, *around))
+                    return refresh(player)["map"] == map;
+            }
     return false;
 }
 
