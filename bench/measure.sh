@@ -1,7 +1,8 @@
 #!/bin/bash
 # The README's performance figures: the drawing benchmark (every frame kind at scale 2 and 4, as ratios
 # to a memory copy of one back buffer), start-up to the first frame, and peak resident memory over a
-# headless session of title, town, menu and battle at each scale. Run after ./test.sh has built.
+# headless session of title, town, menu and battle at each scale; then the same in a real window
+# (measure_window.sh). Run after ./test.sh has built.
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 "$ROOT/build/bench/rozal_bench" --benchmark_counters_tabular=true
@@ -27,3 +28,4 @@ for scale in 2 4; do
     wait "$game_PID"
     echo "scale $scale: start-up to the first frame $(( (end - start) / 1000000 )) ms, peak resident memory $peak MB"
 done
+"$ROOT/bench/measure_window.sh"

@@ -47,7 +47,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     use_resources(embedded_resources, embedded_resource_count);
-    if (!platform_start(options.headless ? Backend::Headless : Backend::Sdl)) return 0;
+    if (!platform_start(options.headless ? Backend::Headless : Backend::Sdl)) {
+        std::fprintf(stderr, "rozal: no display to open the window on (rozal --headless runs without one)\n");
+        return 1;
+    }
     if (!start_up()) {
         platform_stop();
         return 0;

@@ -60,6 +60,8 @@ fluid_synth_t* make_synth(fluid_settings_t*& made_settings) {
     made_settings = new_fluid_settings();
     fluid_settings_setnum(made_settings, "synth.sample-rate", music_sample_rate);
     fluid_settings_setnum(made_settings, "synth.gain", 0.5);
+    // A General MIDI soundfont's samples are some 140 MB; only the instruments a tune selects are read.
+    fluid_settings_setint(made_settings, "synth.dynamic-sample-loading", 1);
     fluid_synth_t* made = new_fluid_synth(made_settings);
     if (made != nullptr && fluid_synth_sfload(made, soundfont, 1) == FLUID_FAILED) {
         delete_fluid_synth(made);

@@ -26,6 +26,7 @@ struct MusicDevice {
     bool playing = false;
     bool notify = false;          // the running play was sent with notify
     bool ran_out = false;         // set when the play reaches the end; the game thread reports it
+    bool cut_pending = false;     // a stop's silence, made when the audio next renders unless a play came first
     uint32_t clock_at_start = 0;  // clock mode: when the play began, and from which position
     uint32_t position_at_start = 0;
 };
@@ -55,7 +56,8 @@ void silence(fluid_synth_t* synth) {
     if (synth != nullptr) fluid_synth_all_sounds_off(synth, -1);
 }
 
-// Moves the play to a position, skipping events before it (programs and controllers still apply).
+// Moves the play to a position from a fresh synthesiser, skipping events before it (programs and
+// controllers still apply).
 void seek_to(uint32_t position, fluid_synth_t* synth) {
     if (synth != nullptr) fluid_synth_system_reset(synth);
     music.next_event = 0;
@@ -68,19 +70,39 @@ void seek_to(uint32_t position, fluid_synth_t* synth) {
     music.position = position;
 }
 
-// Plays frames of the song into out (when a synth is given), stopping at its end.
-void advance(float* out, int frames, fluid_synth_t* synth) {
+// Back to the start without cutting what still sounds, so that a loop has no seam: the notes are
+// released and the controllers reset, and the song's first events set the channels again.
+void rewind(fluid_synth_t* synth) {
+    music.next_event = 0;
+    music.position = 0;
+    if (synth == nullptr) return;
+    fluid_synth_all_notes_off(synth, -1);
+    for (int channel = 0; channel < fluid_synth_count_midi_channels(synth); ++channel)
+        fluid_synth_cc(synth, channel, 121, 0);
+}
+
+// Samples are read from the soundfont when an instrument is first chosen: the song's opening choices
+// are made on the game thread, so that the audio thread does not wait for the disk at the first note.
+void choose_opening_instruments(fluid_synth_t* synth) {
+    for (const MidiEvent& event : music.song.events) {
+        if (event.frame > 0) break;
+        if ((event.status & 0xF0) == 0xB0 || (event.status & 0xF0) == 0xC0) send_event(synth, event);
+    }
+}
+
+// Plays frames of the song into out (when a synth is given), stopping at its end; returns the frames played.
+int advance(float* out, int frames, fluid_synth_t* synth) {
+    int played = 0;
     while (frames > 0 && music.playing) {
         uint32_t end = music.song.length_frames;
         while (music.next_event < music.song.events.size() && music.song.events[music.next_event].frame <= music.position) {
             if (synth != nullptr) send_event(synth, music.song.events[music.next_event]);
             ++music.next_event;
         }
-        if (music.position >= end) {
+        if (music.position >= end) {  // what still sounds rings on, so a restart joins it
             music.playing = false;
             music.ran_out = true;
-            silence(synth);
-            return;
+            return played;
         }
         uint32_t until = end;
         if (music.next_event < music.song.events.size()) until = std::min(until, music.song.events[music.next_event].frame);
@@ -91,7 +113,9 @@ void advance(float* out, int frames, fluid_synth_t* synth) {
         }
         music.position += uint32_t(chunk);
         frames -= chunk;
+        played += chunk;
     }
+    return played;
 }
 
 // The end of a play cut short by stop, close, seek or another play is reported like a finished one. So is
@@ -101,7 +125,7 @@ void interrupt_play() {
     music.ran_out = false;
     if (!music.playing && !unreported_end) return;
     music.playing = false;
-    silence(audio_device_running() ? music_synth() : nullptr);
+    music.cut_pending = true;
     if (music.notify) post_message(MessageKind::MusicNotify, 0);
 }
 
@@ -134,6 +158,8 @@ int32_t open_command(const char* command) {
     music.ran_out = false;
     seek_to(0, audio_device_running() ? music_synth() : nullptr);
     unlock_audio();
+    // Nothing plays yet, so the audio thread leaves the synthesiser alone while the samples are read.
+    if (audio_device_running()) choose_opening_instruments(music_synth());
     return 0;
 }
 
@@ -151,6 +177,7 @@ int32_t send_music_command(const char* command, bool notify_window) {
         if (music.position >= music.song.length_frames) seek_to(0, audio_device_running() ? music_synth() : nullptr);
         music.playing = true;
         music.ran_out = false;
+        music.cut_pending = false;
         music.notify = notify_window && text.find("notify") != std::string::npos;
         music.clock_at_start = clock_ms();
         music.position_at_start = music.position;
@@ -158,10 +185,11 @@ int32_t send_music_command(const char* command, bool notify_window) {
         interrupt_play();
     } else if (text.rfind("close music", 0) == 0) {
         interrupt_play();
+        silence(audio_device_running() ? music_synth() : nullptr);
         music = MusicDevice{};
     } else if (text.rfind("seek music to start", 0) == 0) {
         interrupt_play();
-        seek_to(0, audio_device_running() ? music_synth() : nullptr);
+        rewind(audio_device_running() ? music_synth() : nullptr);
     } else {
         result = unrecognised_command;
     }
@@ -170,7 +198,14 @@ int32_t send_music_command(const char* command, bool notify_window) {
 }
 
 void render_music(float* out, int frames) {
-    if (music.open && music.playing) advance(out, frames, loaded_synth());
+    if (!music.open) return;
+    fluid_synth_t* synth = loaded_synth();
+    if (music.cut_pending && !music.playing) silence(synth);
+    music.cut_pending = false;
+    int played = music.playing ? advance(out, frames, synth) : 0;
+    // After the end, or between a stop and its silence, the notes that were let go still ring.
+    if (synth != nullptr && played < frames && fluid_synth_get_active_voice_count(synth) > 0)
+        fluid_synth_write_float(synth, frames - played, out + size_t(played) * 2, 0, 2, out + size_t(played) * 2, 1, 2);
 }
 
 void poll_music() {

@@ -10,7 +10,7 @@
 enum class Backend { Sdl, Headless };
 
 // Chooses the devices; call once before anything else. Returns false when the
-// real window system cannot be started.
+// real window system cannot be started, as when there is no display.
 bool platform_start(Backend backend);
 // Releases the devices; safe to call more than once.
 void platform_stop();

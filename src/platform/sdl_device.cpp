@@ -5,11 +5,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
 
 SDL_Window* window = nullptr;
+bool window_stale = true;  // the window surface is new or lost what it showed: all of it is drawn again
 
 struct Borders {
     int top = 0, left = 0, bottom = 0, right = 0;
@@ -23,6 +25,11 @@ Borders borders() {
 }
 
 bool create(const char* caption, BitmapHandle icon, int32_t x, int32_t y, int32_t width, int32_t height) {
+    // SDL would otherwise draw the window surface through OpenGL: without a GPU, a software rasteriser in
+    // a dozen threads, and it remakes the window. The plain surface is one copy to the window system. The
+    // environment variable SDL_FRAMEBUFFER_ACCELERATION=1 still chooses OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_stale = true;
     window = SDL_CreateWindow(caption, x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (window == nullptr) return false;
     // Making the surface may remake the window where it was created, so it is made before any move.
@@ -78,8 +85,10 @@ void pump() {
             if (event.button.button == SDL_BUTTON_LEFT) post_message(MessageKind::LeftButtonDown, 0);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                window_stale = true;
                 invalidate_window();
+            }
             break;
         default: break;
         }
@@ -90,15 +99,22 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
     if (window == nullptr) return;
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (target == nullptr) return;
-    // The window background (white) shows beyond the picture when the window is enlarged.
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0xFF, 0xFF, 0xFF));
+    // The window background (white) shows beyond the picture when the window is enlarged; it is drawn
+    // only when the surface is new or was lost, and otherwise only the picture goes to the window.
+    if (window_stale) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0xFF, 0xFF, 0xFF));
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
                                                               pitch * 4, SDL_PIXELFORMAT_XRGB8888);
     if (picture != nullptr) {
         SDL_BlitSurface(picture, nullptr, target, nullptr);
         SDL_FreeSurface(picture);
     }
-    SDL_UpdateWindowSurface(window);
+    if (window_stale) {
+        SDL_UpdateWindowSurface(window);
+        window_stale = false;
+        return;
+    }
+    SDL_Rect shown{0, 0, std::min(width, target->w), std::min(height, target->h)};
+    SDL_UpdateWindowSurfaceRects(window, &shown, 1);
 }
 
 // Keys count only while the window has the focus: SDL's state follows the window's own key events

@@ -18,6 +18,16 @@ bool window_alive = false;
 bool repaint_pending = false;
 std::deque<Message> queue;
 
+// Without a display SDL falls back to drawing off screen, where nobody sees the game; that driver counts
+// only when SDL_VIDEODRIVER asks for it.
+bool shows_a_window() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && SDL_strcasecmp(asked, driver) == 0) return true;
+    return SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+}
+
 }  // namespace
 
 const Device& device() { return *active_device; }
@@ -27,6 +37,10 @@ bool platform_start(Backend backend) {
     active_device = backend == Backend::Sdl ? &sdl_device : &headless_device;
     if (backend == Backend::Sdl) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+        if (!shows_a_window()) {
+            SDL_Quit();
+            return false;
+        }
         start_audio();
     }
     return true;

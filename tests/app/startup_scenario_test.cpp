@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -167,6 +170,20 @@ TEST(Driver, EveryLineGetsOneAnswerWhateverBytesItHolds) {
         EXPECT_EQ(answer, expected) << line;
     }
     EXPECT_FALSE(std::getline(output, answer)) << "an answer too many: " << answer;
+}
+
+// Without a display the window cannot be seen: the game says so and fails instead of running unseen.
+TEST(Startup, WithoutADisplayTheWindowSaysSoAndFails) {
+    std::filesystem::path folder = fresh_folder("no_display");
+    std::string command = "cd '" + folder.string() +
+                          "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER timeout 20 "
+                          ROZAL_EXECUTABLE " 2> err.txt";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream errors(folder / "err.txt");
+    std::string text((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("rozal: no display to open the window on"), std::string::npos) << text;
 }
 
 }  // namespace
