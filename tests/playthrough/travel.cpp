@@ -69,7 +69,8 @@ bool step_beside(Player& player, int x, int y, const std::set<std::pair<int, int
     careful.cross_touch_objects = false;
     WalkRules over_remarks = walk_rules(player);
     over_remarks.walls.insert({x, y});
-    for (const json& object : read_map(player)["objects"])
+    json on_map = read_map(player);  // named: a loop over a part of a temporary would read freed memory
+    for (const json& object : on_map["objects"])
         if (object["visible"] == 1) over_remarks.walls.insert({int(object["x"]), int(object["y"])});
     for (const WalkRules* around : {&careful, &over_remarks})
         for (int dy = -1; dy <= 1; ++dy)
