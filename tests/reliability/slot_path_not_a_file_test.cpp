@@ -27,8 +27,8 @@ bool ends_promptly(const fs::path& pipe, const std::function<void()>& action) {
     return false;
 }
 
-TEST(SpecialSlotFile, IsNeitherWaitedOnNorRead) {
-    fs::path folder = fs::current_path() / "special_slot_files";
+TEST(SlotPathNotAFile, IsNeitherWaitedOnNorRead) {
+    fs::path folder = fs::current_path() / "slot_paths_not_files";
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::path pipe = folder / "000", directory = folder / "001", device = folder / "002";
