@@ -9,16 +9,6 @@ namespace {
 
 using nlohmann::json;
 
-void start_walking(DriverProcess& game) {
-    game.send("run 2");
-    for (const char* flag : {"flag 500", "flag 501", "flag 502"}) game.send(flag);
-    game.send("hold decide");
-    game.send("run 1");
-    game.send("hold");
-    game.send("run 42");
-    ASSERT_TRUE(settle(game));
-}
-
 void tap(DriverProcess& game, const std::string& keys) {
     game.send("hold " + keys);
     game.send("run 1");

@@ -8,21 +8,20 @@ namespace {
 
 using nlohmann::json;
 
-// A game past the opening scenes, standing at (x, y) of map `map`, then one step in direction `key`.
-void step_in(DriverProcess& game, int map, int x, int y, const char* key) {
-    game.send("run 2");
-    for (const char* flag : {"flag 500", "flag 501", "flag 502"}) game.send(flag);
-    game.send("hold decide");
-    game.send("run 1");
-    game.send("hold");
-    game.send("run 42");
-    ASSERT_TRUE(settle(game));
-    game.send("warp " + std::to_string(map) + " " + std::to_string(x) + " " + std::to_string(y));
-    game.send("run 2");
-    game.send(std::string("hold ") + key);
+// One step in direction `key` (eight frames and the landing), then `then_frames` more.
+void take_step(DriverProcess& game, const std::string& key, int then_frames) {
+    game.send("hold " + key);
     game.send("run 9");
     game.send("hold");
-    game.send("run 40");
+    game.send("run " + std::to_string(then_frames));
+}
+
+// A game past the opening scenes, standing at (x, y) of map `map`, then one step in direction `key`.
+void step_in(DriverProcess& game, int map, int x, int y, const char* key) {
+    start_walking(game);
+    game.send("warp " + std::to_string(map) + " " + std::to_string(x) + " " + std::to_string(y));
+    game.send("run 2");
+    take_step(game, key, 40);
 }
 
 TEST(Arrival, AWorldMapEntranceCountsNoStepOnArrival) {
@@ -41,10 +40,7 @@ TEST(Arrival, TheSecretDungeonsWarningWaitsForTheFirstStep) {
     ASSERT_EQ(state["map"], 19);
     EXPECT_EQ(state["field_mode"], "Walk");
     EXPECT_EQ(state["event"]["active"], 0);
-    game.send("hold down");
-    game.send("run 9");
-    game.send("hold");
-    game.send("run 10");
+    take_step(game, "down", 10);
     state = game.state();
     EXPECT_EQ(state["event"]["active"], 1);
     EXPECT_EQ(state["event"]["next_case"], 9);

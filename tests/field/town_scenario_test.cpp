@@ -7,17 +7,6 @@ namespace {
 
 using nlohmann::json;
 
-// A new game past the title and the opening scenes, walking at (14, 20) of the home town.
-void start_walking(DriverProcess& game) {
-    game.send("run 2");
-    for (const char* flag : {"flag 500", "flag 501", "flag 502"}) game.send(flag);
-    game.send("hold decide");
-    game.send("run 1");
-    game.send("hold");
-    game.send("run 42");
-    ASSERT_TRUE(settle(game));
-}
-
 // Answers the question on screen: "はい" or, after moving the cursor, "いいえ".
 void answer(DriverProcess& game, bool yes) {
     for (int i = 0; i < 40 && game.state()["event"]["choice"] == 0; ++i) {

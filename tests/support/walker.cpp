@@ -1,6 +1,8 @@
 // Walks the party through the driver: finds a path over the map's walkable tiles and holds the keys.
 #include "support/walker.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <map>
 #include <queue>
@@ -147,4 +149,14 @@ bool settle(DriverProcess& game, int frames) {
         game.send("run 1");
     }
     return false;
+}
+
+void start_walking(DriverProcess& game) {
+    game.send("run 2");
+    for (const char* flag : {"flag 500", "flag 501", "flag 502"}) game.send(flag);
+    game.send("hold decide");
+    game.send("run 1");
+    game.send("hold");
+    game.send("run 42");
+    ASSERT_TRUE(settle(game));
 }

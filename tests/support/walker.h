@@ -10,6 +10,9 @@
 // Runs frames until the field is back to walking (messages advanced with decide), at most `frames`.
 bool settle(DriverProcess& game, int frames = 600);
 
+// A new game past the title and the opening scenes, walking at (14, 20) of the home town.
+void start_walking(DriverProcess& game);
+
 // What crossing a shown touch object (a door, a sign, a guard) adds to a path's cost.
 constexpr int visible_touch_cost = 1000;
 
