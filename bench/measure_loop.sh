@@ -3,25 +3,12 @@
 # a window on a private Xvfb, with SDL's disk audio driver and the default soundfont, then looks at the loop
 # points in what the driver wrote (loop_seams.py). Takes some five minutes. Run after ./test.sh has built.
 set -e
-ROOT=$(cd "$(dirname "$0")/.." && pwd)
-if [ -z "$ROZAL_MEASURE_DISPLAY" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" env ROZAL_MEASURE_DISPLAY=1 "$0" "$@"
-fi
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp -r "$ROOT/build/game/." "$folder"
-cd "$folder"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$folder/audio.raw"
+xvfb_screen="-screen 0 1280x1024x24"
+. "$(dirname "$0")/window_kit.sh"
+
 # A save on the world map, one step south of the home town.
 printf '%s\n' "run 2" "hold decide" "run 1" "hold" "run 5" "flag 500" "flag 501" "flag 502" "warp 0 28 29" \
     "run 20" "save 1 0" "quit" | ./rozal --headless --seed 1 > /dev/null
-
-tap() {  # held for a few frames, so that the frame's key sampling sees it
-    xdotool keydown "$1"
-    sleep 0.1
-    xdotool keyup "$1"
-    sleep 0.3
-}
 
 ./rozal --seed 1 2> game.log &
 game=$!

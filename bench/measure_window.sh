@@ -5,29 +5,14 @@
 # with SDL's disk audio driver and the default soundfont; the keys are typed with xdotool.
 # Run after ./test.sh has built (its set-up installs Xvfb, xdotool and x11-utils).
 set -e
-ROOT=$(cd "$(dirname "$0")/.." && pwd)
-if [ -z "$ROZAL_MEASURE_DISPLAY" ]; then
-    # A black root, so that the first picture is anything that is not black.
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -br" env ROZAL_MEASURE_DISPLAY=1 "$0" "$@"
-fi
-
+# A black root, so that the first picture is anything that is not black.
+xvfb_screen="-screen 0 1920x1080x24 -br"
+. "$(dirname "$0")/window_kit.sh"
 seconds=${ROZAL_MEASURE_SECONDS:-10}  # of each CPU reading
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp -r "$ROOT/build/game/." "$folder"
-cd "$folder"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$folder/audio.raw"
 
 # Two saves: slot 0 in the home town after the opening, slot 1 on the world map where battles come.
 printf '%s\n' "run 2" "hold decide" "run 1" "hold" "run 5" "flag 500" "flag 501" "flag 502" "warp 1 14 20" \
     "run 20" "save 1 0" "warp 0 28 29" "run 20" "save 1 1" "quit" | ./rozal --headless --seed 1 > /dev/null
-
-tap() {  # held for a few frames, so that the frame's key sampling sees it
-    xdotool keydown "$1"
-    sleep 0.1
-    xdotool keyup "$1"
-    sleep 0.3
-}
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
