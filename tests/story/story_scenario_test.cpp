@@ -16,6 +16,14 @@ bool has_flag(const json& state, int flag) {
     return false;
 }
 
+// Where object `index` of the current map stands.
+std::pair<int, int> object_at(DriverProcess& game, int index) {
+    json map = json::parse(game.send("map"));
+    for (const json& object : map["objects"])
+        if (object["index"] == index) return {int(object["x"]), int(object["y"])};
+    return {0, 0};
+}
+
 // Presses decide through messages, answers questions with yes and fights battles until the party walks again.
 void play_through(DriverProcess& game, int taps = 3000) {
     for (int i = 0; i < taps; ++i) {
@@ -123,10 +131,7 @@ TEST(Story, SlayersQuestPaysATigerBallAndTheVolcanosHeartFreesTheSword) {
     DriverProcess game(folder);
     veteran_game(game, folder, {500, 501, 502, 503, 11, 543, 544, 545}, {1});
     visit(game, 3, 9, 18);
-    json map = json::parse(game.send("map"));
-    int sx = 0, sy = 0;
-    for (const json& object : map["objects"])
-        if (object["index"] == 4) sx = object["x"], sy = object["y"];
+    auto [sx, sy] = object_at(game, 4);
     ASSERT_TRUE(walk_to(game, sx, sy));
     play_through(game);
     EXPECT_TRUE(has_flag(game.state(), 504));
@@ -139,10 +144,7 @@ TEST(Story, SlayersQuestPaysATigerBallAndTheVolcanosHeartFreesTheSword) {
     EXPECT_TRUE(has_flag(state, 54));
     EXPECT_TRUE(has_flag(state, 509));
     visit(game, 12, 16, 7);  // at the top of the climb, whose random battles are no part of this chain
-    map = json::parse(game.send("map"));
-    int gx = 0, gy = 0;
-    for (const json& object : map["objects"])
-        if (object["index"] == 1) gx = object["x"], gy = object["y"];
+    auto [gx, gy] = object_at(game, 1);
     ASSERT_TRUE(walk_to(game, gx, gy));
     play_through(game);
     EXPECT_TRUE(has_flag(game.state(), 57));
@@ -169,18 +171,12 @@ TEST(Story, AHarpBroughtAfterTheSwordStillEarnsTheTigerBall) {
     DriverProcess game(folder);
     veteran_game(game, folder, {500, 501, 502, 503, 11, 504, 537, 538, 57}, {1});  // the talks on the way already heard
     visit(game, 3, 9, 18);
-    json map = json::parse(game.send("map"));
-    int sx = 0, sy = 0;
-    for (const json& object : map["objects"])
-        if (object["index"] == 4) sx = object["x"], sy = object["y"];
+    auto [sx, sy] = object_at(game, 4);
     ASSERT_TRUE(walk_to(game, sx, sy));
     play_through(game);
     ASSERT_TRUE(has_flag(game.state(), 59));
     visit(game, 9, 13, 14);
-    map = json::parse(game.send("map"));
-    int gx = 0, gy = 0;
-    for (const json& object : map["objects"])
-        if (object["index"] == 1) gx = object["x"], gy = object["y"];
+    auto [gx, gy] = object_at(game, 1);
     ASSERT_TRUE(walk_to(game, gx, gy));
     play_through(game);
     ASSERT_TRUE(has_flag(game.state(), 53));
