@@ -9,6 +9,7 @@
 #include "events/event_command.h"
 #include "gfx/surface.h"
 #include "res/embedded_resources.h"
+#include "support/scripted_battle.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +34,8 @@ protected:
     void SetUp() override {
         scale = 2;
         use_resources(embedded_resources, embedded_resource_count);
-        for (Surface* surface : {&back_buffer, &work_surface, &screen_copy}) create_surface(*surface, 640, 480);
-        world_state = WorldState{};
-        event_flags = EventFlags{};
-        for (int16_t& slot : world_state.party) slot = empty_slot;
-        world_state.party[0] = 0;
-        init_character(0, roster[0]);
-        clear_command();
-        event_command.active = 1;
-        event_command.type = CommandType::Battle;
-        event_command.battle_group = 4;
         input_state = InputState{};
-        start_battle();
+        start_scripted_battle(4);
     }
     void TearDown() override {
         end_battle();

@@ -10,6 +10,7 @@
 #include "data/saved_state.h"
 #include "events/event_command.h"
 #include "gfx/surface.h"
+#include "support/scripted_battle.h"
 
 #include <gtest/gtest.h>
 
@@ -206,17 +207,7 @@ TEST_F(Turns, FleeingFailsAgainstTheFastAndSucceedsAgainstTheStill) {
 class Payout : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (Surface* surface : {&back_buffer, &work_surface, &screen_copy}) create_surface(*surface, 640, 480);
-        world_state = WorldState{};
-        event_flags = EventFlags{};
-        for (int16_t& slot : world_state.party) slot = empty_slot;
-        world_state.party[0] = 0;
-        init_character(0, roster[0]);
-        clear_command();
-        event_command.active = 1;
-        event_command.type = CommandType::Battle;
-        event_command.battle_group = 4;  // おネズ and がおーん
-        start_battle();
+        start_scripted_battle(4);  // おネズ and がおーん
         battle.enemies[0].hp = battle.enemies[1].hp = 0;
         battle.enemies[0].experience = 10;
         battle.enemies[1].experience = 20;
