@@ -1,8 +1,8 @@
 // The program's entry: the window and its loop, or the headless driver.
-#include "app/driver.h"
+#include "driver/driver.h"
 #include "app/main_loop.h"
 #include "app/random.h"
-#include "app/recorder.h"
+#include "driver/recorder.h"
 #include "platform/platform.h"
 #include "res/embedded_resources.h"
 

@@ -1,5 +1,5 @@
 // Words of the driver's input repeated in its answers, so an answer is always one line of valid UTF-8.
-#include "app/echo_text.h"
+#include "driver/echo_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The driver's view of the game: one JSON line of everything a test or bot may look at.
-#include "app/state_report.h"
+#include "driver/state_report.h"
 
-#include "app/json_writer.h"
+#include "driver/json_writer.h"
 #include "app/main_loop.h"
 #include "app/scene.h"
 #include "audio/music.h"

@@ -1,5 +1,5 @@
 // A small writer of one-line JSON for the driver's answers; game text goes out as UTF-8.
-#include "app/json_writer.h"
+#include "driver/json_writer.h"
 
 #include "platform/platform.h"
 

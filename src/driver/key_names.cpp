@@ -1,5 +1,5 @@
 // The names the driver and recordings give to keys.
-#include "app/key_names.h"
+#include "driver/key_names.h"
 
 #include "platform/platform.h"
 

@@ -1,13 +1,13 @@
 // The headless driver: commands on standard input, one answer line each on standard output.
-#include "app/driver.h"
+#include "driver/driver.h"
 
-#include "app/echo_text.h"
+#include "driver/echo_text.h"
 #include "app/input.h"
-#include "app/key_names.h"
+#include "driver/key_names.h"
 #include "app/main_loop.h"
 #include "app/random.h"
 #include "app/scene.h"
-#include "app/state_report.h"
+#include "driver/state_report.h"
 #include "data/save_file.h"
 #include "data/saved_state.h"
 #include "events/event_command.h"

@@ -1,9 +1,9 @@
 // Records a windowed session as driver commands, so that the headless driver replays it frame for frame.
-#include "app/recorder.h"
+#include "driver/recorder.h"
 
-#include "app/driver.h"
+#include "driver/driver.h"
 #include "app/input.h"
-#include "app/key_names.h"
+#include "driver/key_names.h"
 #include "app/main_loop.h"
 #include "app/random.h"
 #include "platform/platform.h"

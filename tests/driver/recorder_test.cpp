@@ -1,7 +1,7 @@
 // A recording replays in the driver: a long stretch without a key change is written as runs it accepts.
 #include "app/main_loop.h"
 #include "app/random.h"
-#include "app/recorder.h"
+#include "driver/recorder.h"
 
 #include <gtest/gtest.h>
 
