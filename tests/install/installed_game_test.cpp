@@ -1,5 +1,6 @@
 // The installed game: started through its launcher from any folder, it plays and saves in the
-// player's own game folder; the menu entry, the metadata and the icons are what desktops expect.
+// player's own game folder; the menu entry, the metadata and the icons are what desktops expect,
+// and the .deb holds the same in Debian's layout.
 #include "platform/platform.h"
 #include "res/embedded_resources.h"
 #include "support/walker.h"
@@ -185,6 +186,31 @@ TEST_F(InstalledGame, TheIconsAreTheWindowIconScaledByWholeSteps) {
     delete_context(context);
     delete_bitmap(icon);
     use_resources(nullptr, 0);
+}
+
+// The package made from the same rules, unpacked as dpkg would lay it out, starts from /usr/games.
+TEST(DebianPackage, LintianFindsNoErrorAndTheGameStartsFromDebiansLayout) {
+    fs::path folder = fresh_folder("debian package");
+    Finished pack = run_program({ROZAL_CPACK_COMMAND, "--config", ROZAL_BUILD_FOLDER "/CPackConfig.cmake", "-G", "DEB",
+                                 "-B", folder.string()},
+                                {});
+    ASSERT_EQ(pack.status, 0) << pack.output << pack.errors;
+    fs::path package;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".deb") package = entry.path();
+    ASSERT_FALSE(package.empty());
+    Finished lint = run_program({"lintian", "--fail-on", "error", package.string()}, {});
+    EXPECT_EQ(lint.status, 0) << lint.output << lint.errors;
+
+    fs::path unpacked = folder / "unpacked", home = folder / "home";
+    ASSERT_EQ(run_program({"dpkg-deb", "--extract", package.string(), unpacked.string()}, {}).status, 0);
+    {
+        DriverProcess game(folder / "started here", {"--seed", "1"},
+                           {(unpacked / "usr/games/rozal").string(), {"HOME=" + home.string(), "XDG_DATA_HOME"}});
+        EXPECT_EQ(game.send("quit"), "ok");
+        EXPECT_EQ(game.wait(), 0);
+    }
+    EXPECT_TRUE(fs::equivalent(home / ".local/share/rozal/Sound", unpacked / "usr/share/rozal/Sound"));
 }
 
 }  // namespace
