@@ -80,7 +80,10 @@ protected:
     }
 
     GameProgram launcher(const std::string& data_home_setting) const {
-        return {installed("bin/rozal"), {"HOME=" + home.string(), data_home_setting}};
+        return launcher(data_home_setting, installed("bin/rozal"));
+    }
+    GameProgram launcher(const std::string& data_home_setting, const fs::path& path) const {
+        return {path.string(), {"HOME=" + home.string(), data_home_setting}};
     }
     fs::path installed(const std::string& path) const { return root / "staged" / prefix.substr(1) / path; }
 
@@ -89,19 +92,25 @@ protected:
 };
 
 TEST_F(InstalledGame, PlaysWithMusicAndSavesInThePlayersOwnFolder) {
+    // The launcher as a player may reach it: through a link of their own, relative to where it stands.
+    fs::create_directories(root / "links");
+    fs::create_symlink(fs::relative(installed("bin/rozal"), root / "links"), root / "links/rozal");
     struct Case {
         std::string data_home_setting;
         fs::path game_folder;
+        fs::path program;
     } cases[] = {
-        {"XDG_DATA_HOME", home / ".local/share/rozal"},
-        {"XDG_DATA_HOME=" + (root / "data $HOME").string(), root / "data $HOME/rozal"},
-        {"XDG_DATA_HOME=relative/data", home / ".local/share/rozal"},  // only an absolute base counts
+        {"XDG_DATA_HOME", home / ".local/share/rozal", installed("bin/rozal")},
+        {"XDG_DATA_HOME=" + (root / "data $HOME").string(), root / "data $HOME/rozal", installed("bin/rozal")},
+        // Only an absolute base counts.
+        {"XDG_DATA_HOME=relative/data", home / ".local/share/rozal", installed("bin/rozal")},
+        {"XDG_DATA_HOME", home / ".local/share/rozal", root / "links/rozal"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.data_home_setting);
+        SCOPED_TRACE(c.data_home_setting + " " + c.program.string());
         fs::remove_all(c.game_folder);
         {
-            DriverProcess game(start_folder, {"--seed", "1"}, launcher(c.data_home_setting));
+            DriverProcess game(start_folder, {"--seed", "1"}, launcher(c.data_home_setting, c.program));
             start_walking(game);
             nlohmann::json music = game.state()["music"];
             EXPECT_NE(music["track"], "");
