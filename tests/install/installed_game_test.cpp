@@ -64,13 +64,28 @@ Finished run_program(const std::vector<std::string>& arguments, const std::vecto
     return finished;
 }
 
+// The player's folders, under /tmp and removed afterwards. fontconfig leaks what it reads from its
+// configuration when the home folder's path is long (past a hundred bytes or so), and the sanitizer
+// build would count that against the game: a build folder can be that deep.
+struct PlayerFolders {
+    fs::path path;
+    PlayerFolders() {
+        char name[] = "/tmp/rozal player XXXXXX";
+        if (mkdtemp(name) != nullptr) path = name;
+    }
+    ~PlayerFolders() {
+        if (!path.empty()) fs::remove_all(path);
+    }
+};
+
 // The game installed by its own install rules under a staging root (as a package build stages it),
 // with a home folder and a folder to start from. Every path holds characters a shell would act on.
 class InstalledGame : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_FALSE(players.path.empty());
         root = fresh_folder(std::string("install ") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        home = root / "home of 'a' player";
+        home = players.path / "home of 'a' player";
         start_folder = root / "started here";
         Finished install = run_program({ROZAL_CMAKE_COMMAND, "--install", ROZAL_BUILD_FOLDER, "--prefix", prefix},
                                        {"DESTDIR=" + (root / "staged").string()});
@@ -88,6 +103,7 @@ protected:
     fs::path installed(const std::string& path) const { return root / "staged" / prefix.substr(1) / path; }
 
     const std::string prefix = "/opt/rozal $(game) *";
+    PlayerFolders players;
     fs::path root, home, start_folder;
 };
 
@@ -101,7 +117,8 @@ TEST_F(InstalledGame, PlaysWithMusicAndSavesInThePlayersOwnFolder) {
         fs::path program;
     } cases[] = {
         {"XDG_DATA_HOME", home / ".local/share/rozal", installed("bin/rozal")},
-        {"XDG_DATA_HOME=" + (root / "data $HOME").string(), root / "data $HOME/rozal", installed("bin/rozal")},
+        {"XDG_DATA_HOME=" + (players.path / "data $HOME").string(), players.path / "data $HOME/rozal",
+         installed("bin/rozal")},
         // Only an absolute base counts.
         {"XDG_DATA_HOME=relative/data", home / ".local/share/rozal", installed("bin/rozal")},
         {"XDG_DATA_HOME", home / ".local/share/rozal", root / "links/rozal"},
@@ -211,7 +228,9 @@ TEST(DebianPackage, LintianFindsNoErrorAndTheGameStartsFromDebiansLayout) {
     Finished lint = run_program({"lintian", "--fail-on", "error", package.string()}, {});
     EXPECT_EQ(lint.status, 0) << lint.output << lint.errors;
 
-    fs::path unpacked = folder / "unpacked", home = folder / "home";
+    PlayerFolders players;
+    ASSERT_FALSE(players.path.empty());
+    fs::path unpacked = folder / "unpacked", home = players.path / "home";
     ASSERT_EQ(run_program({"dpkg-deb", "--extract", package.string(), unpacked.string()}, {}).status, 0);
     {
         DriverProcess game(folder / "started here", {"--seed", "1"},
