@@ -5,7 +5,7 @@ set -e
 
 ROZAL_PACKAGES="g++ cmake make pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev libfluidsynth-dev \
 libpng-dev fonts-ipafont-gothic fluid-soundfont-gm libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \
-xvfb xauth xdotool x11-utils python3"
+xvfb xauth xdotool x11-utils python3 desktop-file-utils appstream dpkg-dev lintian"
 
 missing=""
 for package in $ROZAL_PACKAGES; do

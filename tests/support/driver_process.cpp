@@ -7,7 +7,18 @@
 
 #include <stdexcept>
 
-DriverProcess::DriverProcess(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
+void change_environment(const std::vector<std::string>& changes) {
+    for (const std::string& change : changes) {
+        size_t equals = change.find('=');
+        if (equals == std::string::npos)
+            unsetenv(change.c_str());
+        else
+            setenv(change.substr(0, equals).c_str(), change.c_str() + equals + 1, 1);
+    }
+}
+
+DriverProcess::DriverProcess(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                             const GameProgram& program) {
     std::filesystem::create_directories(folder);
     int input[2], output[2];
     if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("pipe");
@@ -18,14 +29,15 @@ DriverProcess::DriverProcess(const std::filesystem::path& folder, const std::vec
         close(input[1]);
         close(output[0]);
         if (chdir(folder.c_str()) != 0) _exit(127);
+        change_environment(program.environment);
         std::vector<char*> argv;
-        std::string program = ROZAL_EXECUTABLE, headless = "--headless";
-        argv.push_back(program.data());
+        std::string path = program.path, headless = "--headless";
+        argv.push_back(path.data());
         argv.push_back(headless.data());
         std::vector<std::string> copies = arguments;
         for (std::string& argument : copies) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
+        execv(path.c_str(), argv.data());
         _exit(127);
     }
     close(input[0]);

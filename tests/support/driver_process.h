@@ -7,10 +7,21 @@
 #include <string>
 #include <vector>
 
+// What a driver process runs: the built game, or a program that starts it (the installed launcher),
+// with changes to the environment it inherits: "NAME=VALUE" sets a variable, "NAME" removes it.
+struct GameProgram {
+    std::string path = ROZAL_EXECUTABLE;
+    std::vector<std::string> environment;
+};
+
+// Applies such changes to this process's environment (in a child before it runs a program).
+void change_environment(const std::vector<std::string>& changes);
+
 class DriverProcess {
 public:
     // Starts the game in folder (created if missing) with extra arguments.
-    explicit DriverProcess(const std::filesystem::path& folder, const std::vector<std::string>& arguments = {"--seed", "1"});
+    explicit DriverProcess(const std::filesystem::path& folder, const std::vector<std::string>& arguments = {"--seed", "1"},
+                           const GameProgram& program = {});
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
