@@ -117,7 +117,7 @@ const MapSource castle_town_source = {
     "Sound\\Machi03.mid",
     &town_legend,
     '.',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     no_random_battles(3),

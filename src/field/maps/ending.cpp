@@ -93,7 +93,7 @@ const MapSource ending_source = {
     "Sound\\End01.mid",
     &town_legend,
     '%',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     battles_every(16),

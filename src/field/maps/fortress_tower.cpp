@@ -94,7 +94,7 @@ const MapSource fortress_tower_source = {
     "Sound\\Toride01.mid",
     &town_legend,
     '.',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     no_random_battles(3),

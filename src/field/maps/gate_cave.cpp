@@ -91,7 +91,7 @@ const MapSource gate_cave_source = {
     "Sound\\Danjon01.mid",
     &dungeon_legend,
     '#',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     with_zone(battles_every(16), 3, 0, 7, 0, 6),

@@ -104,7 +104,7 @@ const MapSource god_castle_source = {
     "Sound\\Toride01.mid",
     &town_legend,
     '.',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     with_zone(battles_every(20), 14, 0, 2, 0, 6),

@@ -101,7 +101,7 @@ const MapSource hermit_house_source = {
     "Sound\\Machi01.mid",
     &town_legend,
     '.',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     no_random_battles(3),

@@ -109,7 +109,7 @@ const MapSource home_town_source = {
     "Sound\\Machi01.mid",
     &town_legend,
     '.',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     no_random_battles(),

@@ -103,7 +103,7 @@ const MapSource magicians_town_source = {
     "Sound\\Machi03.mid",
     &town_legend,
     '.',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     no_random_battles(3),

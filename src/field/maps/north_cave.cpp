@@ -91,7 +91,7 @@ const MapSource north_cave_source = {
     "Sound\\Danjon01.mid",
     &dungeon_legend,
     'R',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     with_zone(battles_every(16), 5, 0, 7, 0, 7),

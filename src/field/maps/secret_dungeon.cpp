@@ -96,7 +96,7 @@ const MapSource secret_dungeon_source = {
     "Sound\\Danjon01.mid",
     &town_legend,
     '%',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     with_zone(with_zone(battles_every(16), 17, 0, 1, 0, 3), 18, 2, 3, 0, 3),

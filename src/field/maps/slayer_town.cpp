@@ -102,7 +102,7 @@ const MapSource slayer_town_source = {
     "Sound\\Machi02.mid",
     &town_legend,
     '.',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     no_random_battles(3),

@@ -97,7 +97,7 @@ const MapSource snowy_mountain_source = {
     "Sound\\Danjon01.mid",
     &dungeon_legend,
     'I',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     with_zone(battles_every(14), 10, 0, 7, 0, 7),

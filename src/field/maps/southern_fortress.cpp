@@ -99,7 +99,7 @@ const MapSource southern_fortress_source = {
     "Sound\\Toride01.mid",
     &town_legend,
     '.',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     no_random_battles(3),

@@ -105,7 +105,7 @@ const MapSource temple_town_source = {
     "Sound\\Machi02.mid",
     &town_legend,
     '.',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     no_random_battles(3),

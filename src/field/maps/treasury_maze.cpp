@@ -113,7 +113,7 @@ const MapSource treasury_maze_source = {
     "Sound\\Danjon01.mid",
     &dungeon_legend,
     'B',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     with_zone(battles_every(17), 11, 0, 7, 0, 7),

@@ -101,7 +101,7 @@ const MapSource volcano_source = {
     "Sound\\Danjon01.mid",
     &dungeon_legend,
     'F',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     with_zone(battles_every(34), 13, 0, 7, 0, 6),

@@ -93,7 +93,7 @@ const MapSource west_cave_source = {
     "Sound\\Danjon01.mid",
     &dungeon_legend,
     '#',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     with_zone(battles_every(17), 7, 0, 7, 0, 7),
