@@ -26,7 +26,7 @@ void load_map_header(const MapSource& source) {
 
 void load_map_tiles(const MapSource& source) {
     for (int y = 0; y < map_size; ++y) {
-        const char* row = source.rows != nullptr ? source.rows[y] : nullptr;
+        const char* row = source.rows != nullptr ? (*source.rows)[y] : nullptr;
         bool ended = row == nullptr;
         for (int x = 0; x < map_size; ++x) {
             ended = ended || row[x] == '\0';

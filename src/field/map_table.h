@@ -38,8 +38,10 @@ struct MapSource {
     MapHeader header;
     const char* music;
     const TerrainLegend* legend;
-    char fill;                // the character of every tile the rows leave out
-    const char* const* rows;  // map_size rows of map_size characters; null: every tile is fill
+    char fill;  // the character of every tile the rows leave out
+    // The grid from its top-left corner, as far as it is built: the rows after the last (null) and the end
+    // of a row shorter than map_size are fill; null: every tile is fill.
+    const char* const (*rows)[map_size];
     const ObjectDescription* objects;
     int object_count;
     EncounterTable encounters;

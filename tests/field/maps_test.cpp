@@ -49,7 +49,7 @@ std::vector<uint8_t> grid_of(const MapSource& source) {
     std::vector<uint8_t> grid(map_size * map_size);
     for (int y = 0; y < map_size; ++y)
         for (int x = 0; x < map_size; ++x) {
-            const char* row = source.rows != nullptr ? source.rows[y] : nullptr;
+            const char* row = source.rows != nullptr ? (*source.rows)[y] : nullptr;
             bool ended = row == nullptr || std::strlen(row) <= size_t(x);
             grid[y * map_size + x] = legend_code(*source.legend, ended ? source.fill : row[x]);
         }
@@ -82,15 +82,17 @@ std::set<std::pair<int, int>> reachable(const MapSource& source, const std::vect
 
 class Maps : public ::testing::TestWithParam<int> {};
 
-TEST_P(Maps, RowsAreSixtyFourLegendCharactersWithinTheBuiltAreaAndCodeSet) {
+TEST_P(Maps, RowsAreLegendCharactersWithinTheGridAndTheBuiltAreaAndCodeSet) {
     int map = GetParam();
     const MapSource& source = *map_loader_set.sources[map];
     const MapFacts& f = facts[map];
     ASSERT_NE(source.rows, nullptr) << "map " << map << " has no grid";
     for (int y = 0; y < map_size; ++y) {
-        ASSERT_EQ(std::strlen(source.rows[y]), size_t(map_size)) << "map " << map << " row " << y;
-        for (int x = 0; x < map_size; ++x) {
-            char c = source.rows[y][x];
+        const char* row = (*source.rows)[y];
+        if (row == nullptr) continue;
+        ASSERT_LE(std::strlen(row), size_t(map_size)) << "map " << map << " row " << y;
+        for (int x = 0; row[x] != '\0'; ++x) {
+            char c = row[x];
             bool known = false;
             for (int k = 0; k < source.legend->count; ++k) known = known || source.legend->entries[k].character == c;
             EXPECT_TRUE(known) << "map " << map << " (" << x << ", " << y << ") '" << c << "'";

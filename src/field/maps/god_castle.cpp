@@ -9,71 +9,58 @@ namespace {
 
 // P purple panelled wall  B barrels  C blue counter  p purple chequered floor  t blue tiles
 // o white cloud  . grass
+// The grid goes on as grass where the rows stop.
 const char* const rows[map_size] = {
-    "................................................................",  // 0
-    "................................................................",  // 1
-    "..PPPPPPPPPPPPPPPPPPP...........................................",  // 2
-    "..PooooPppCCCppPpppBP...........................................",  // 3
-    "..PooooPppCtCppPppppP...........................................",  // 4
-    "..PooooPppptpppPBppBP...........................................",  // 5
-    "..PPoPPPppptpppPPPpPP...........................................",  // 6
-    "..PppppPBpptppBPppppP...........................................",  // 7
-    "..PpppBPppptpppPpPPPP...........................................",  // 8
-    "..PppppPppptpppPppppP...........................................",  // 9
-    "..PpBpppttttpppPPPPpP...........................................",  // 10
-    "..PpPPPPPPPPPPPPppppP...........................................",  // 11
-    "..PpPPPPBpptppBPpPPPP...........................................",  // 12
-    "..PpPPPPppptpppPppppP...........................................",  // 13
-    "..PpPPPPpppttttppppBP...........................................",  // 14
-    "..PpPPPPppptpppPpBppP...........................................",  // 15
-    "..PpPPPPBpptppBPBppBP...........................................",  // 16
-    "..PppppPPPPtPPPPPPPPP...........................................",  // 17
-    "..PppppPoo.o..ooo..oo...........................................",  // 18
-    "..PppppP.oo..o..oo..o...........................................",  // 19
-    "..PppppPPPPPPPPPPPPPP...........................................",  // 20
-    "..PppppppPBBpBBpBBpBP...........................................",  // 21
-    "..PppppppPppppppppppP...........................................",  // 22
-    "..PppppppppBBppBBpppP...........................................",  // 23
-    "..PpBppppPpppppppppBP...........................................",  // 24
-    "..PppppppPBBpBBpBBBBP...........................................",  // 25
-    "..PpppppBPPPPPPPPPPPP...........................................",  // 26
-    "..PppppppttttttttPPPP...........................................",  // 27
-    "..PBppppBPPPPPPPtPPPP...........................................",  // 28
-    "..PPPPPPPPPPPooootooP...........................................",  // 29
-    "..PBpppppppBPoootoooP...........................................",  // 30
-    "..PpppppppppPooPtoooP...........................................",  // 31
-    "..PpBBpppBBpPootooooP...........................................",  // 32
-    "..PpppppppppPotooPooP...........................................",  // 33
-    "..PpBBpppBBpPotoooooP...........................................",  // 34
-    "..PpppppppppPootooooP...........................................",  // 35
-    "..PPPPPPPPpPPoootPooP...........................................",  // 36
-    "..PCtCppppppPooootooP...........................................",  // 37
-    "..PpppppppppPoootoooP...........................................",  // 38
-    "..PppppppppptttttoooP...........................................",  // 39
-    "..PpppppppppPoooooooP...........................................",  // 40
-    "..PpppppppppPoPoooPoP...........................................",  // 41
-    "..PBpppppppBPoooooooP...........................................",  // 42
-    "..PPPPPtPPPPPoooooooP...........................................",  // 43
-    "..PBppptpppBPoPoooPoP...........................................",  // 44
-    "..PpppptppppPoooooooP...........................................",  // 45
-    "..PpppptppppPoooooooP...........................................",  // 46
-    "..PpppptppppPoooooooP...........................................",  // 47
-    "..PBppptpppBPoooooooP...........................................",  // 48
-    "..PPPPPtPPPPPPPPPPPPP...........................................",  // 49
-    "................................................................",  // 50
-    "................................................................",  // 51
-    "................................................................",  // 52
-    "................................................................",  // 53
-    "................................................................",  // 54
-    "................................................................",  // 55
-    "................................................................",  // 56
-    "................................................................",  // 57
-    "................................................................",  // 58
-    "................................................................",  // 59
-    "................................................................",  // 60
-    "................................................................",  // 61
-    "................................................................",  // 62
-    "................................................................",  // 63
+    ".....................",  // 0
+    ".....................",  // 1
+    "..PPPPPPPPPPPPPPPPPPP",  // 2
+    "..PooooPppCCCppPpppBP",  // 3
+    "..PooooPppCtCppPppppP",  // 4
+    "..PooooPppptpppPBppBP",  // 5
+    "..PPoPPPppptpppPPPpPP",  // 6
+    "..PppppPBpptppBPppppP",  // 7
+    "..PpppBPppptpppPpPPPP",  // 8
+    "..PppppPppptpppPppppP",  // 9
+    "..PpBpppttttpppPPPPpP",  // 10
+    "..PpPPPPPPPPPPPPppppP",  // 11
+    "..PpPPPPBpptppBPpPPPP",  // 12
+    "..PpPPPPppptpppPppppP",  // 13
+    "..PpPPPPpppttttppppBP",  // 14
+    "..PpPPPPppptpppPpBppP",  // 15
+    "..PpPPPPBpptppBPBppBP",  // 16
+    "..PppppPPPPtPPPPPPPPP",  // 17
+    "..PppppPoo.o..ooo..oo",  // 18
+    "..PppppP.oo..o..oo..o",  // 19
+    "..PppppPPPPPPPPPPPPPP",  // 20
+    "..PppppppPBBpBBpBBpBP",  // 21
+    "..PppppppPppppppppppP",  // 22
+    "..PppppppppBBppBBpppP",  // 23
+    "..PpBppppPpppppppppBP",  // 24
+    "..PppppppPBBpBBpBBBBP",  // 25
+    "..PpppppBPPPPPPPPPPPP",  // 26
+    "..PppppppttttttttPPPP",  // 27
+    "..PBppppBPPPPPPPtPPPP",  // 28
+    "..PPPPPPPPPPPooootooP",  // 29
+    "..PBpppppppBPoootoooP",  // 30
+    "..PpppppppppPooPtoooP",  // 31
+    "..PpBBpppBBpPootooooP",  // 32
+    "..PpppppppppPotooPooP",  // 33
+    "..PpBBpppBBpPotoooooP",  // 34
+    "..PpppppppppPootooooP",  // 35
+    "..PPPPPPPPpPPoootPooP",  // 36
+    "..PCtCppppppPooootooP",  // 37
+    "..PpppppppppPoootoooP",  // 38
+    "..PppppppppptttttoooP",  // 39
+    "..PpppppppppPoooooooP",  // 40
+    "..PpppppppppPoPoooPoP",  // 41
+    "..PBpppppppBPoooooooP",  // 42
+    "..PPPPPtPPPPPoooooooP",  // 43
+    "..PBppptpppBPoPoooPoP",  // 44
+    "..PpppptppppPoooooooP",  // 45
+    "..PpppptppppPoooooooP",  // 46
+    "..PpppptppppPoooooooP",  // 47
+    "..PBppptpppBPoooooooP",  // 48
+    "..PPPPPtPPPPPPPPPPPPP",  // 49
 };
 
 //  x   y  visible  movement    period wait sprite show hide  trigger
@@ -104,7 +91,7 @@ const MapSource god_castle_source = {
     "Sound\\Toride01.mid",
     &town_legend,
     '.',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     with_zone(battles_every(20), 14, 0, 2, 0, 6),

@@ -147,7 +147,7 @@ const MapSource world_map_source = {
     "Sound\\Field01.mid",
     &world_legend,
     '~',
-    rows,
+    &rows,
     objects,
     sizeof objects / sizeof objects[0],
     encounters,
