@@ -85,6 +85,7 @@ void game_init() {
     int32_t cancel_key = read_config_key("CancelKey", default_cancel_key);
     int32_t decide_key = read_config_key("KetteiKey", default_decide_key);
     init_input(decide_key, cancel_key);
+    use_gamepad_keys(decide_key, cancel_key);
     new_game_reset();
     load_effects();
 }

@@ -70,6 +70,9 @@ int16_t async_key_state(int32_t key_code);
 // Whether the code is a Windows virtual-key code naming a key the window can report; false for
 // the mouse buttons, unassigned codes and anything outside 0..255.
 bool key_code_exists(int32_t key_code);
+// The keys a gamepad's south and east buttons hold (start holds the cancel key too); the d-pad and
+// the left stick hold the arrows.
+void use_gamepad_keys(int32_t decide_key, int32_t cancel_key);
 // Headless only: exactly these keys are down from now on.
 void set_held_keys(const int32_t* key_codes, int count);
 
