@@ -3,11 +3,11 @@
 #include "app/input.h"
 #include "app/main_loop.h"
 #include "platform/platform.h"
+#include "support/sdl_backend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -20,19 +20,13 @@ const int32_t game_keys[] = {vk::up, vk::down, vk::left, vk::right, 90, 88, 13, 
 class Gamepad : public testing::Test {
 protected:
     void SetUp() override {
-        // No display and no sound: SDL's stand-ins. Without a focused window SDL would drop the pad's presses.
-        for (auto [name, value] : environment) setenv(name, value, 1);
-        platform_stop();
-        ASSERT_TRUE(platform_start(Backend::Sdl));
+        ASSERT_TRUE(backend_.started());
         use_gamepad_keys(90, 88);
     }
 
     void TearDown() override {
         for (int index = SDL_NumJoysticks() - 1; index >= 0; --index)
             if (SDL_JoystickIsVirtual(index)) SDL_JoystickDetachVirtual(index);
-        platform_stop();
-        for (auto [name, value] : environment) unsetenv(name);
-        platform_start(Backend::Headless);
     }
 
     // Plugs in a controller with every standard button and axis; the handle sets them.
@@ -72,12 +66,10 @@ protected:
         return down;
     }
 
-    static constexpr std::pair<const char*, const char*> environment[] = {
-        {"SDL_VIDEODRIVER", "dummy"},
-        {"SDL_AUDIODRIVER", "dummy"},
-        {"SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1"},
-        {"ROZAL_SOUNDFONT", "/nonexistent.sf2"},
-    };
+    // No sound, and the pad's presses count without a focused window, which SDL would otherwise want.
+    SdlBackend backend_{{{"SDL_AUDIODRIVER", "dummy"},
+                         {"SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1"},
+                         {"ROZAL_SOUNDFONT", "/nonexistent.sf2"}}};
 };
 
 TEST_F(Gamepad, ButtonsDpadAndLeftStickHoldTheirKeys) {
