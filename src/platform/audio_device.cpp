@@ -16,8 +16,8 @@ namespace {
 
 constexpr int buffer_frames = 1024;  // smaller crackles on busy machines, larger lags the effects
 constexpr double music_full_gain = 0.5;  // the synthesiser's gain at full music volume
-// The effects' files are some 11 dB louder than the tunes (RMS); mixed 8 dB down, they stand a few dB
-// above the music, heard over it without drowning it.
+// The effects' files are 10 to 15 dB louder than the tunes (RMS); mixed 8 dB down, they stand a few dB
+// above the music, heard over it without drowning it (bench/measure_loudness.sh).
 constexpr float effect_balance = 0.4f;
 
 SDL_AudioDeviceID device_id = 0;
