@@ -26,7 +26,9 @@ enum class Play { Effect, Tune };
 
 // The samples the device wrote while it played the decide effect or the home town's tune for a moment.
 std::vector<float> played(Play what, int32_t music_volume, int32_t sound_volume) {
-    std::string file = (std::filesystem::current_path() / "volume_test.raw").string();
+    // One file per test: ctest runs them side by side in the same folder.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string file = (std::filesystem::current_path() / (name + ".raw")).string();
     {
         SdlBackend::Environment environment = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file}};
         if (what == Play::Effect) environment.push_back({"ROZAL_SOUNDFONT", "/nonexistent.sf2"});
