@@ -50,7 +50,7 @@ const char* find_soundfont() {
     return nullptr;
 }
 
-// A volume of 0..100 as a gain; squared, so that each step sounds alike: 50 is some 12 dB down.
+// A volume of 0..100 as a gain, squared so that the steps sound even to the ear: 50 is 12 dB down.
 float level_for(int32_t volume) {
     float share = float(std::clamp(volume, 0, 100)) / 100.0f;
     return share * share;

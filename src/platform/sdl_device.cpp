@@ -1,4 +1,4 @@
-// The real devices: an SDL window, its keyboard and the wall clock.
+// The real devices: an SDL window, its keyboard and gamepads, and the wall clock.
 #include "platform/device.h"
 #include "platform/sdl_gamepad.h"
 #include "platform/sdl_keys.h"
