@@ -19,9 +19,10 @@ struct Reading {
     std::string errors;
 };
 
-Reading read(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "rozal");
-    std::vector<char*> argv;
+// Reads the arguments after the program's name; the options point into them, so they outlive the reading.
+Reading read(std::vector<std::string>& arguments) {
+    std::string program = "rozal";
+    std::vector<char*> argv = {program.data()};
     for (std::string& argument : arguments) argv.push_back(argument.data());
     char* text = nullptr;
     size_t size = 0;
@@ -44,7 +45,8 @@ std::pair<std::string, int> run_program(const std::string& arguments) {
 }
 
 TEST(Options, KnownOptionsSetTheirFields) {
-    Reading reading = read({"--headless", "--seed", "7", "--record", "session.txt", "--fullscreen"});
+    std::vector<std::string> arguments = {"--headless", "--seed", "7", "--record", "session.txt", "--fullscreen"};
+    Reading reading = read(arguments);
     EXPECT_TRUE(reading.options.headless);
     EXPECT_TRUE(reading.options.seeded);
     EXPECT_EQ(reading.options.seed, 7u);
@@ -59,7 +61,7 @@ TEST(Options, WhatIsNotAnOptionIsNamedOnceAndIgnored) {
         std::vector<std::string> arguments;
         std::string named;  // what the one error line must name
     };
-    const Case cases[] = {
+    Case cases[] = {
         {{"--bogus", "--headless"}, "--bogus"},
         {{"-h", "--headless"}, "-h"},
         {{"--headless", "save.txt"}, "save.txt"},
@@ -68,7 +70,7 @@ TEST(Options, WhatIsNotAnOptionIsNamedOnceAndIgnored) {
         {{"--headless", "--seed"}, "--seed"},
         {{"--headless", "--record"}, "--record"},
     };
-    for (const Case& c : cases) {
+    for (Case& c : cases) {
         Reading reading = read(c.arguments);
         SCOPED_TRACE(c.named);
         EXPECT_TRUE(reading.options.headless);
