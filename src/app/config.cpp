@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cstdio>
 
 int32_t scale = default_scale;
@@ -30,6 +31,17 @@ int32_t read_config_int(const char* key, int32_t default_value) {
 int32_t read_config_key(const char* key, int32_t default_key) {
     int32_t key_code = read_config_int(key, default_key);
     return key_code_exists(key_code) ? key_code : default_key;
+}
+
+int32_t read_config_volume(const char* key) {
+    char path[directory_capacity + 16];
+    build_config_path(path, sizeof path);
+    if (path[0] == '\0') return default_volume;
+    char text[4];  // enough to see whether it starts with a number
+    read_profile_string(config_section, key, "", text, sizeof text, path);
+    const char* digits = text[0] == '+' || text[0] == '-' ? text + 1 : text;
+    if (*digits < '0' || *digits > '9') return default_volume;
+    return std::clamp(read_config_int(key, default_volume), 0, max_volume);
 }
 
 int32_t clamp_scale(int32_t value) {

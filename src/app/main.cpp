@@ -1,50 +1,22 @@
 // The program's entry: the window and its loop, or the headless driver.
 #include "driver/driver.h"
 #include "app/main_loop.h"
+#include "app/options.h"
 #include "app/random.h"
 #include "driver/recorder.h"
 #include "platform/platform.h"
 #include "res/embedded_resources.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-namespace {
-
-struct Options {
-    bool headless = false;
-    bool seeded = false;
-    uint32_t seed = 0;
-    const char* record_path = nullptr;
-};
-
-bool parse_options(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0) {
-            options.headless = true;
-        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            unsigned long value = std::strtoul(argv[++i], &end, 10);
-            if (*end != '\0') return false;
-            options.seeded = true;
-            options.seed = uint32_t(value);
-        } else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc) {
-            options.record_path = argv[++i];
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!parse_options(argc, argv, options)) {
-        std::fprintf(stderr, "usage: rozal [--headless] [--seed N] [--record FILE]\n");
-        return 2;
+    Options options = read_options(argc, argv, stderr);
+    if (options.help || options.version) {
+        if (options.help)
+            print_help(stdout);
+        else
+            print_version(stdout);
+        return 0;
     }
     use_resources(embedded_resources, embedded_resource_count);
     if (!platform_start(options.headless ? Backend::Headless : Backend::Sdl)) {

@@ -85,6 +85,9 @@ void game_init() {
     int32_t cancel_key = read_config_key("CancelKey", default_cancel_key);
     int32_t decide_key = read_config_key("KetteiKey", default_decide_key);
     init_input(decide_key, cancel_key);
+    use_gamepad_keys(decide_key, cancel_key);
+    set_music_volume(read_config_volume("MusicVolume"));
+    set_sound_volume(read_config_volume("SoundVolume"));
     new_game_reset();
     load_effects();
 }

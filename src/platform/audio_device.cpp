@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -14,11 +15,20 @@
 namespace {
 
 constexpr int buffer_frames = 1024;  // smaller crackles on busy machines, larger lags the effects
+constexpr double music_full_gain = 0.5;  // the synthesiser's gain at full music volume
+// The effects' files are 10 to 15 dB louder than the tunes (RMS); mixed 8 dB down, they stand a few dB
+// above the music, heard over it without drowning it (bench/measure_loudness.sh).
+constexpr float effect_balance = 0.4f;
 
 SDL_AudioDeviceID device_id = 0;
 std::thread soundfont_loader;
 fluid_settings_t* settings = nullptr;
 std::atomic<fluid_synth_t*> synth{nullptr};
+
+// The volumes as gains: the game thread sets them, the audio thread applies them.
+std::atomic<float> music_level{1.0f};
+std::atomic<float> effect_level{1.0f};
+float applied_music_level = -1.0f;  // audio thread: what the synthesiser has, -1 before it has any
 
 // The effect that plays, as interleaved stereo floats at the music's rate.
 std::vector<float> effect_samples;
@@ -40,13 +50,29 @@ const char* find_soundfont() {
     return nullptr;
 }
 
+// A volume of 0..100 as a gain, squared so that the steps sound even to the ear: 50 is 12 dB down.
+float level_for(int32_t volume) {
+    float share = float(std::clamp(volume, 0, 100)) / 100.0f;
+    return share * share;
+}
+
+void apply_music_level() {
+    fluid_synth_t* live = loaded_synth();
+    float wanted = music_level;
+    if (live == nullptr || wanted == applied_music_level) return;
+    fluid_synth_set_gain(live, float(music_full_gain * wanted));
+    applied_music_level = wanted;
+}
+
 void mix(void*, Uint8* stream, int bytes) {
     auto* out = reinterpret_cast<float*>(stream);
     int frames = bytes / int(2 * sizeof(float));
     std::memset(stream, 0, size_t(bytes));
+    apply_music_level();
     render_music(out, frames);
+    float effect_gain = effect_balance * effect_level;
     for (int i = 0; i < frames * 2 && effect_position < effect_samples.size(); ++i) {
-        float sample = out[i] + effect_samples[effect_position++];
+        float sample = out[i] + effect_samples[effect_position++] * effect_gain;
         out[i] = sample > 1.0f ? 1.0f : sample < -1.0f ? -1.0f : sample;
     }
 }
@@ -59,7 +85,7 @@ fluid_synth_t* make_synth(fluid_settings_t*& made_settings) {
     if (soundfont == nullptr) return nullptr;
     made_settings = new_fluid_settings();
     fluid_settings_setnum(made_settings, "synth.sample-rate", music_sample_rate);
-    fluid_settings_setnum(made_settings, "synth.gain", 0.5);
+    fluid_settings_setnum(made_settings, "synth.gain", music_full_gain);
     // A General MIDI soundfont's samples are some 140 MB; only the instruments a tune selects are read.
     fluid_settings_setint(made_settings, "synth.dynamic-sample-loading", 1);
     fluid_synth_t* made = new_fluid_synth(made_settings);
@@ -76,6 +102,7 @@ fluid_synth_t* make_synth(fluid_settings_t*& made_settings) {
 
 void start_audio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    applied_music_level = -1.0f;
     SDL_AudioSpec wanted{};
     wanted.freq = int(music_sample_rate);
     wanted.format = AUDIO_F32SYS;
@@ -103,6 +130,9 @@ void stop_audio() {
 }
 
 bool audio_device_running() { return device_id != 0; }
+
+void set_music_volume(int32_t volume) { music_level = level_for(volume); }
+void set_sound_volume(int32_t volume) { effect_level = level_for(volume); }
 
 void lock_audio() {
     if (device_id != 0) SDL_LockAudioDevice(device_id);

@@ -1,4 +1,4 @@
-// Files on the host: the game's backslash paths, whole-file I/O, directories and INI integers.
+// Files on the host: the game's backslash paths, whole-file I/O, directories and INI values.
 #include "platform/platform.h"
 
 #include <fcntl.h>
@@ -139,6 +139,36 @@ void sync_folder_of(const std::string& path) {
     close(descriptor);
 }
 
+// The trimmed value of the first key of that name in the section; false when the file, section or key is missing.
+bool find_profile_value(const char* section, const char* key, const char* path, std::string& value) {
+    size_t size = 0;
+    unsigned char* data = read_whole_file(path, &size);
+    if (data == nullptr) return false;
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    // Editors that save UTF-8 may put a byte-order mark before the first section.
+    if (rest.starts_with(utf8_byte_order_mark)) rest.remove_prefix(utf8_byte_order_mark.size());
+    std::string current_section;
+    bool found = false;
+    while (!rest.empty() && !found) {
+        size_t end = std::min(rest.find('\n'), rest.size());
+        std::string text = trimmed(std::string(rest.substr(0, end)));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (text.empty() || text[0] == ';') continue;
+        if (text[0] == '[') {
+            size_t close = text.find(']');
+            current_section = trimmed(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            continue;
+        }
+        size_t equals = text.find('=');
+        if (equals == std::string::npos || strcasecmp(current_section.c_str(), section) != 0) continue;
+        if (strcasecmp(trimmed(text.substr(0, equals)).c_str(), key) != 0) continue;
+        value = trimmed(text.substr(equals + 1));
+        found = true;
+    }
+    free_file_data(data);
+    return found;
+}
+
 }  // namespace
 
 uint32_t current_directory(char* buffer, uint32_t size) {
@@ -152,33 +182,20 @@ uint32_t current_directory(char* buffer, uint32_t size) {
 }
 
 int32_t read_profile_int(const char* section, const char* key, int32_t default_value, const char* path) {
-    size_t size = 0;
-    unsigned char* data = read_whole_file(path, &size);
-    if (data == nullptr) return default_value;
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
-    // Editors that save UTF-8 may put a byte-order mark before the first section.
-    if (rest.starts_with(utf8_byte_order_mark)) rest.remove_prefix(utf8_byte_order_mark.size());
-    std::string current_section;
-    int32_t result = default_value;
-    while (!rest.empty()) {
-        size_t end = std::min(rest.find('\n'), rest.size());
-        std::string text = trimmed(std::string(rest.substr(0, end)));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        if (text.empty() || text[0] == ';') continue;
-        if (text[0] == '[') {
-            size_t close = text.find(']');
-            current_section = trimmed(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-            continue;
-        }
-        size_t equals = text.find('=');
-        if (equals == std::string::npos || strcasecmp(current_section.c_str(), section) != 0) continue;
-        if (strcasecmp(trimmed(text.substr(0, equals)).c_str(), key) != 0) continue;
-        std::string value = trimmed(text.substr(equals + 1));
-        if (!value.empty()) result = leading_integer(value);
-        break;
-    }
-    free_file_data(data);
-    return result;
+    std::string value;
+    if (!find_profile_value(section, key, path, value) || value.empty()) return default_value;
+    return leading_integer(value);
+}
+
+uint32_t read_profile_string(const char* section, const char* key, const char* default_value, char* buffer,
+                             uint32_t size, const char* path) {
+    if (size == 0) return 0;
+    std::string value;
+    if (!find_profile_value(section, key, path, value)) value = default_value;
+    uint32_t length = uint32_t(std::min<size_t>(value.size(), size - 1));
+    std::memcpy(buffer, value.data(), length);
+    buffer[length] = '\0';
+    return length;
 }
 
 bool path_exists(const char* path) {

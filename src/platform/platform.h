@@ -70,6 +70,9 @@ int16_t async_key_state(int32_t key_code);
 // Whether the code is a Windows virtual-key code naming a key the window can report; false for
 // the mouse buttons, unassigned codes and anything outside 0..255.
 bool key_code_exists(int32_t key_code);
+// The keys a gamepad's south and east buttons hold (start holds the cancel key too); the d-pad and
+// the left stick hold the arrows.
+void use_gamepad_keys(int32_t decide_key, int32_t cancel_key);
 // Headless only: exactly these keys are down from now on.
 void set_held_keys(const int32_t* key_codes, int count);
 
@@ -165,6 +168,10 @@ uint32_t current_directory(char* buffer, uint32_t size);
 // or empty value give the default; otherwise a decimal (or 0x hex) number with
 // optional sign, read up to the first other character, 0 when there is none.
 int32_t read_profile_int(const char* section, const char* key, int32_t default_value, const char* path);
+// The text of key in [section] of an INI file, without surrounding blanks, into a buffer of size bytes (cut
+// to fit, always terminated); the default when the file, section or key is missing. Returns its length.
+uint32_t read_profile_string(const char* section, const char* key, const char* default_value, char* buffer,
+                             uint32_t size, const char* path);
 bool path_exists(const char* path);
 bool create_directory(const char* path);
 // Reads a whole regular file into a new buffer (free_file_data releases it); null when it cannot
@@ -197,3 +204,7 @@ void free_decoded_wav(float* samples);
 int32_t render_midi_file(const char* path, float* out, int32_t frames);
 // Stops the effect that is playing, if any, before returning.
 void stop_wav();
+// Loudness of the music and of the effects, 0 (silent) to 100 (full, the default); each step sounds alike,
+// so 50 is about half as loud. Values beyond the range are taken as its ends.
+void set_music_volume(int32_t volume);
+void set_sound_volume(int32_t volume);

@@ -1,5 +1,6 @@
-// The real devices: an SDL window, its keyboard and the wall clock.
+// The real devices: an SDL window, its keyboard and gamepads, and the wall clock.
 #include "platform/device.h"
+#include "platform/sdl_gamepad.h"
 #include "platform/sdl_keys.h"
 #include "platform/surface_internal.h"
 
@@ -90,6 +91,8 @@ void pump() {
                 invalidate_window();
             }
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED: handle_gamepad_event(event); break;
         default: break;
         }
     }
@@ -118,9 +121,11 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
 }
 
 // Keys count only while the window has the focus: SDL's state follows the window's own key events
-// and is cleared when the focus leaves, so typing in another program never moves the party.
+// and is cleared when the focus leaves, so typing in another program never moves the party. SDL lets a
+// gamepad press down only while the window has the focus, too.
 int16_t key_state(int32_t key_code) {
-    return sdl_key_down(key_code, SDL_GetKeyboardState(nullptr)) ? int16_t(0x8000) : int16_t(0);
+    bool down = sdl_key_down(key_code, SDL_GetKeyboardState(nullptr)) || gamepad_key_down(key_code);
+    return down ? int16_t(0x8000) : int16_t(0);
 }
 
 uint32_t now() { return SDL_GetTicks(); }

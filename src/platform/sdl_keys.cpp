@@ -45,6 +45,8 @@ constexpr SingleKey single_keys[] = {
     {18, {SDL_SCANCODE_LALT, SDL_SCANCODE_RALT}},
     {19, {SDL_SCANCODE_PAUSE}},
     {20, {SDL_SCANCODE_CAPSLOCK}},
+    {21, {SDL_SCANCODE_LANG1}},  // 한/영
+    {25, {SDL_SCANCODE_LANG2}},  // 한자
     {vk::escape, {SDL_SCANCODE_ESCAPE}},
     {28, {SDL_SCANCODE_INTERNATIONAL4}},  // 変換
     {29, {SDL_SCANCODE_INTERNATIONAL5}},  // 無変換
@@ -75,6 +77,7 @@ constexpr SingleKey single_keys[] = {
     {111, {SDL_SCANCODE_KP_DIVIDE}},
     {144, {SDL_SCANCODE_NUMLOCKCLEAR}},
     {145, {SDL_SCANCODE_SCROLLLOCK}},
+    {146, {SDL_SCANCODE_KP_EQUALS}},  // the keypad's = of NEC keyboards
     {160, {SDL_SCANCODE_LSHIFT}},
     {161, {SDL_SCANCODE_RSHIFT}},
     {162, {SDL_SCANCODE_LCTRL}},
@@ -110,7 +113,14 @@ constexpr SingleKey single_keys[] = {
     {220, {SDL_SCANCODE_BACKSLASH, SDL_SCANCODE_INTERNATIONAL3}},       // also the Japanese ¥ key
     {221, {SDL_SCANCODE_RIGHTBRACKET}},
     {222, {SDL_SCANCODE_APOSTROPHE}},
+    {223, {SDL_SCANCODE_GRAVE}},  // the key left of 1 on a British keyboard
     {226, {SDL_SCANCODE_NONUSBACKSLASH, SDL_SCANCODE_INTERNATIONAL1}},  // also the Japanese ろ key
+    // What a Japanese keyboard sends without the input method: 英数, カタカナ/ひらがな and 半角/全角 (two codes
+    // in turn), which USB keyboards report as caps lock, the second international key and the grave key.
+    {240, {SDL_SCANCODE_CAPSLOCK}},
+    {242, {SDL_SCANCODE_INTERNATIONAL2}},
+    {243, {SDL_SCANCODE_GRAVE}},
+    {244, {SDL_SCANCODE_GRAVE}},
 };
 
 constexpr std::array<KeyNames, key_code_count> build_key_table() {

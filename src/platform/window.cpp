@@ -1,5 +1,6 @@
 // The one window, its message queue and the choice of back end.
 #include "platform/device.h"
+#include "platform/sdl_gamepad.h"
 #include "platform/surface_internal.h"
 #include "platform/sound_internal.h"
 #include "platform/text_internal.h"
@@ -42,6 +43,7 @@ bool platform_start(Backend backend) {
             return false;
         }
         start_audio();
+        start_gamepads();
     }
     return true;
 }
@@ -51,7 +53,10 @@ void platform_stop() {
     window_alive = false;
     stop_audio();
     release_fonts();
-    if (chosen_backend == Backend::Sdl) SDL_Quit();
+    if (chosen_backend == Backend::Sdl) {
+        stop_gamepads();
+        SDL_Quit();
+    }
 }
 
 Backend platform_backend() { return chosen_backend; }

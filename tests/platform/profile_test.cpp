@@ -1,4 +1,4 @@
-// INI integers: where a byte-order mark or a very long line could hide or invent a key.
+// INI values: where a byte-order mark or a very long line could hide or invent a key, and text cut to fit.
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,19 @@ TEST(ProfileInt, ReadsWhatTheFileSaysWhateverItsLinesLookLike) {
         std::ofstream(path, std::ios::binary) << c.file;
         EXPECT_EQ(read_profile_int("Game", "Bai", 2, path.c_str()), c.expected) << c.file.substr(0, 40);
     }
+}
+
+TEST(ProfileString, GivesTheTrimmedTextCutToFitOrTheDefault) {
+    std::filesystem::path path = std::filesystem::current_path() / "profile_string.ini";
+    std::ofstream(path, std::ios::binary) << "[Game]\r\nMusicVolume =  loud music \r\nEmpty=\r\n";
+    char text[6];
+    EXPECT_EQ(read_profile_string("game", "musicvolume", "x", text, sizeof text, path.c_str()), 5u);
+    EXPECT_STREQ(text, "loud ");
+    EXPECT_EQ(read_profile_string("Game", "Empty", "x", text, sizeof text, path.c_str()), 0u);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(read_profile_string("Game", "SoundVolume", "none", text, sizeof text, path.c_str()), 4u);
+    EXPECT_STREQ(text, "none");
+    EXPECT_EQ(read_profile_string("Game", "MusicVolume", "none", text, sizeof text, "missing.ini"), 4u);
 }
 
 }  // namespace
