@@ -21,6 +21,7 @@
 // as if flying from the party on the left to the enemies on the right (enemies get a mirrored copy).
 
 #include "art/canvas.h"
+#include "art/colour.h"
 #include "art/palette.h"
 
 #include <algorithm>
@@ -38,16 +39,7 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-// ---------------------------------------------------------------- colour helpers
-
-Rgb mix(Rgb a, Rgb b, double t) {
-    auto channel = [t](uint8_t x, uint8_t y) { return uint8_t(std::clamp(x + (y - x) * t + 0.5, 0.0, 255.0)); };
-    Rgb c{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
-    if (c.r == 255 && c.g == 255 && c.b == 255) return near_white;
-    return c;
-}
-
-bool is_white(Rgb c) { return c.r == 255 && c.g == 255 && c.b == 255; }
+// ---------------------------------------------------------------- effect colours
 
 // Four shades of one effect colour, darkest first; `core` is the hot centre.
 struct Ramp {
@@ -188,18 +180,6 @@ struct Dice {
     int below(int n) { return int(next() % uint32_t(n)); }
     double unit() { return (next() % 10000) / 10000.0; }
 };
-
-// The sheet writer keeps colours exact only up to 256 and falls back to a coarse palette beyond,
-// which would band every ramp: say so rather than let it pass unseen.
-void warn_if_too_many_colours(const Canvas& c, const char* name) {
-    std::map<uint32_t, int> seen;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) {
-            Rgb v = c.get(x, y);
-            seen[uint32_t(v.r) << 16 | uint32_t(v.g) << 8 | v.b] = 1;
-        }
-    if (seen.size() > 256) std::fprintf(stderr, "%s: %zu colours, more than a sheet keeps exactly\n", name, seen.size());
-}
 
 }  // namespace
 
@@ -1551,17 +1531,14 @@ int main(int argc, char** argv) {
     {
         Canvas backgrounds(320, 240);
         draw_backgrounds(backgrounds);
-        warn_if_too_many_colours(backgrounds, "BATTLE_BG001");
         save_sheet(argv[1], "BATTLE_BG001", backgrounds, false);
 
         Canvas skills(320, 240);
         draw_skills(skills);
-        warn_if_too_many_colours(skills, "BATTLE_SKILL001");
         save_sheet(argv[1], "BATTLE_SKILL001", skills, true);
 
         Canvas party(320, 240);
         draw_looks(party);
-        warn_if_too_many_colours(party, "BATTLE_CHAR001");
         save_sheet(argv[1], "BATTLE_CHAR001", party, true);
     }
     platform_stop();

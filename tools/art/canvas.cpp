@@ -1,6 +1,8 @@
 // What every picture generator draws with; see canvas.h.
 #include "art/canvas.h"
 
+#include "art/colour.h"
+
 #include "gfx/text.h"
 
 #include <algorithm>
@@ -236,6 +238,8 @@ bool write_bmp8(const Canvas& canvas, const std::string& path) {
 }
 
 void save_sheet(const std::string& folder, const std::string& name, const Canvas& colour, bool with_mask) {
+    if (size_t n = colour_count(colour); n > 256)
+        std::fprintf(stderr, "%s: %zu colours, more than a sheet keeps exactly; its palette will be coarse\n", name.c_str(), n);
     if (!write_bmp8(colour, folder + "/" + name + ".bmp")) {
         std::fprintf(stderr, "cannot write %s/%s.bmp\n", folder.c_str(), name.c_str());
         std::exit(1);

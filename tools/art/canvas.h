@@ -62,5 +62,6 @@ void make_mask(const Canvas& colour, Canvas& mask);
 bool write_bmp8(const Canvas& canvas, const std::string& path);
 
 // Writes NAME.bmp into folder, and NAMEMASK.bmp made by make_mask when with_mask is set.
+// Warns when the sheet has more colours than write_bmp8 keeps exactly, since that shows as banding.
 // Exits the generator with an error when a file cannot be written.
 void save_sheet(const std::string& folder, const std::string& name, const Canvas& colour, bool with_mask);

@@ -72,6 +72,7 @@
 // over the parts before it. Small details (eyes, mouths, rivets) are written as rows of pixels.
 
 #include "art/canvas.h"
+#include "art/colour.h"
 #include "art/palette.h"
 
 #include <algorithm>
@@ -92,15 +93,6 @@ constexpr int cell = 32;
 using Point = std::pair<double, double>;
 using Rows = std::vector<std::string>;
 using Legend = std::map<char, Rgb>;
-
-bool is_white(Rgb c) { return c.r == 255 && c.g == 255 && c.b == 255; }
-bool same(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
-Rgb mix(Rgb a, Rgb b, double t) {
-    auto channel = [t](uint8_t x, uint8_t y) { return uint8_t(std::clamp(x + (y - x) * t + 0.5, 0.0, 255.0)); };
-    Rgb c{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
-    return is_white(c) ? near_white : c;
-}
 
 // ---------------------------------------------------------------- colours
 

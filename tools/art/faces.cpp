@@ -33,13 +33,13 @@
 //  29    KAO005  4     メレナ's dark double (spare)
 //  30    KAO005  5     ウィン's dark double (spare)
 #include "art/canvas.h"
+#include "art/colour.h"
 #include "art/palette.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -51,11 +51,6 @@ constexpr double pi = 3.14159265358979;
 using palette::outline;
 
 // ---- Colours ---------------------------------------------------------------------------------
-
-Rgb mix(Rgb a, Rgb b, double t) {
-    auto channel = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return Rgb{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
-}
 
 // Three cel tones of one colour: a lit edge, the body and the side turned from the light.
 struct Tones {
@@ -1413,15 +1408,6 @@ void draw_sheet(Canvas& sheet, const std::vector<FaceDrawer>& faces) {
     }
 }
 
-void warn_if_too_many_colours(const Canvas& sheet, const char* name) {
-    std::set<uint32_t> colours;
-    for (int y = 0; y < sheet.height(); ++y)
-        for (int x = 0; x < sheet.width(); ++x) {
-            Rgb c = sheet.get(x, y);
-            colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
-        }
-    if (colours.size() > 256) std::fprintf(stderr, "faces: %s has %zu colours and will be reduced\n", name, colours.size());
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1446,7 +1432,6 @@ int main(int argc, char** argv) {
         }
         char name[16];
         std::snprintf(name, sizeof name, "KAO%03d", int(i) + 1);
-        warn_if_too_many_colours(sheet, name);
         save_sheet(argv[1], name, sheet, true);
     }
     platform_stop();

@@ -9,6 +9,7 @@
 // them comes from short descriptions; only the few special ones add hand-drawn extras.
 
 #include "art/canvas.h"
+#include "art/colour.h"
 #include "art/palette.h"
 
 #include <algorithm>
@@ -24,17 +25,8 @@ using namespace palette;
 
 // ---------------------------------------------------------------- colours
 
-Rgb mix(Rgb a, Rgb b, double t) {
-    auto channel = [t](uint8_t x, uint8_t y) { return uint8_t(std::clamp(x + (y - x) * t + 0.5, 0.0, 255.0)); };
-    Rgb c{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
-    if (c.r == 255 && c.g == 255 && c.b == 255) return near_white;
-    return c;
-}
-
 Rgb lighter(Rgb c, double t = 0.35) { return mix(c, near_white, t); }
 Rgb darker(Rgb c, double t = 0.3) { return mix(c, black, t); }
-bool is_white(Rgb c) { return c.r == 255 && c.g == 255 && c.b == 255; }
-bool same(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 // Shades of our own, next to the shared ones.
 constexpr Rgb eye_dark{40, 32, 72};

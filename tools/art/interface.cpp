@@ -22,6 +22,7 @@
 //   16 天使の翼 white wings    17 戦士のたて shield     18 戦士のかぶと helmet   19 戦士のよろい armour
 //   20 神の浮き輪 swim ring     21 女神の翼 golden wings; 22 and on are empty slots.
 #include "art/canvas.h"
+#include "art/colour.h"
 #include "art/palette.h"
 
 #include <algorithm>
@@ -30,7 +31,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -50,9 +50,6 @@ constexpr Rgb violet_dark{56, 24, 96};
 constexpr Rgb violet_light{208, 136, 240};
 
 constexpr double pi = 3.14159265358979;
-
-bool is_white(Rgb c) { return c.r == 255 && c.g == 255 && c.b == 255; }
-bool same(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 // ---- Small drawing helpers --------------------------------------------------------------------
 
@@ -1224,22 +1221,6 @@ void draw_kumo(Canvas& icon) {
     icon.set(14, 20, palette::outline), icon.set(17, 20, palette::outline);
 }
 
-size_t colour_count(const Canvas& c) {
-    std::set<uint32_t> seen;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) {
-            Rgb p = c.get(x, y);
-            seen.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
-        }
-    return seen.size();
-}
-
-// Over 256 colours a sheet falls back to a coarse fixed palette; say so, since it shows as banding.
-void save(const std::string& folder, const char* name, const Canvas& c, bool with_mask) {
-    if (size_t n = colour_count(c); n > 256) std::fprintf(stderr, "%s: %zu colours, palette will be coarse\n", name, n);
-    save_sheet(folder, name, c, with_mask);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1252,19 +1233,19 @@ int main(int argc, char** argv) {
     {
         Canvas title(320, 240);
         draw_title(title);
-        save(folder, "TITLE001", title, false);
+        save_sheet(folder, "TITLE001", title, false);
         Canvas etc(320, 240);
         draw_etc(etc);
-        save(folder, "ETC001", etc, true);
+        save_sheet(folder, "ETC001", etc, true);
         Canvas item(320, 240);
         draw_items(item);
-        save(folder, "ITEM", item, false);
+        save_sheet(folder, "ITEM", item, false);
         Canvas msg(320, 240);
         draw_windows(msg);
-        save(folder, "MSG001", msg, false);
+        save_sheet(folder, "MSG001", msg, false);
         Canvas icon(32, 32);
         draw_kumo(icon);
-        save(folder, "ICON_KUMO", icon, false);
+        save_sheet(folder, "ICON_KUMO", icon, false);
     }
     platform_stop();
     return 0;

@@ -47,7 +47,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
-#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -124,10 +123,6 @@ struct Tile {
 };
 
 Tile cell(Canvas& canvas, int code) { return Tile{canvas, tile_size * (code % 10), tile_size * (code / 10)}; }
-
-Rgb mix(Rgb a, Rgb b, double t) {
-    return Rgb{uint8_t(a.r + (b.r - a.r) * t), uint8_t(a.g + (b.g - a.g) * t), uint8_t(a.b + (b.b - a.b) * t)};
-}
 
 // Four tones of one material, darkest first.
 struct Shades {
@@ -615,6 +610,11 @@ void night_sky(const Tile& t) {
              {{'y', Rgb{232, 216, 144}}, {'W', near_white}});
 }
 
+// The books' spines are lit and shaded by a mix that truncates rather than rounds.
+Rgb mix_truncated(Rgb a, Rgb b, double t) {
+    return Rgb{uint8_t(a.r + (b.r - a.r) * t), uint8_t(a.g + (b.g - a.g) * t), uint8_t(a.b + (b.b - a.b) * t)};
+}
+
 void shelves(const Tile& t) {
     const Shades& s = blue_wood;
     t.fill(s.outline);
@@ -640,8 +640,8 @@ void shelves(const Tile& t) {
             int w = 2 + k % 2, h = 5 + (k * 3) % 3;
             Rgb c = spines[k % 5];
             t.rect(x, top + 8 - h, w, h, c);
-            t.rect(x, top + 8 - h, w, 1, mix(c, near_white, 0.4));
-            t.rect(x + w - 1, top + 9 - h, 1, h - 1, mix(c, black, 0.3));
+            t.rect(x, top + 8 - h, w, 1, mix_truncated(c, near_white, 0.4));
+            t.rect(x + w - 1, top + 9 - h, 1, h - 1, mix_truncated(c, black, 0.3));
             x += w + (k % 4 == 3 ? 2 : 0);
         }
     }
@@ -1019,17 +1019,6 @@ void draw_dungeons(Canvas& sheet) {
     clouds(cell(sheet, 50));
 }
 
-// Warns when a sheet needs more colours than an 8-bit file keeps exactly.
-void check_colours(const Canvas& sheet, const char* name) {
-    std::set<uint32_t> seen;
-    for (int y = 0; y < sheet.height(); ++y)
-        for (int x = 0; x < sheet.width(); ++x) {
-            Rgb c = sheet.get(x, y);
-            seen.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
-        }
-    if (seen.size() > 256) std::fprintf(stderr, "terrain: %s has %zu colours, more than 256\n", name, seen.size());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1041,19 +1030,16 @@ int main(int argc, char** argv) {
     {
         Canvas world(320, 240);
         draw_world(world);
-        check_colours(world, "BG001");
         save_sheet(argv[1], "BG001", world, false);
     }
     {
         Canvas towns(320, 240);
         draw_towns(towns);
-        check_colours(towns, "BG002");
         save_sheet(argv[1], "BG002", towns, false);
     }
     {
         Canvas dungeons(320, 240);
         draw_dungeons(dungeons);
-        check_colours(dungeons, "BG003");
         save_sheet(argv[1], "BG003", dungeons, false);
     }
     platform_stop();
