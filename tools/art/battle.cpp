@@ -22,6 +22,7 @@
 
 #include "art/canvas.h"
 #include "art/colour.h"
+#include "art/dice.h"
 #include "art/palette.h"
 
 #include <algorithm>
@@ -167,19 +168,6 @@ void outline(Canvas& c, Rgb colour) {
     for (auto [x, y] : rim) c.set(x, y, colour);
 }
 
-// Small deterministic noise, so every run draws the same pictures.
-struct Dice {
-    uint32_t state;
-    explicit Dice(uint32_t seed) : state(seed * 2654435761u + 1) {}
-    uint32_t next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    }
-    int below(int n) { return int(next() % uint32_t(n)); }
-    double unit() { return (next() % 10000) / 10000.0; }
-};
 
 }  // namespace
 

@@ -73,6 +73,8 @@
 
 #include "art/canvas.h"
 #include "art/colour.h"
+#include "art/dice.h"
+#include "art/picture.h"
 #include "art/palette.h"
 
 #include <algorithm>
@@ -87,25 +89,9 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr int cell = 32;
 
-using Point = std::pair<double, double>;
-using Rows = std::vector<std::string>;
-using Legend = std::map<char, Rgb>;
-
-// ---------------------------------------------------------------- colours
-
-// Three tones of one material: shade, body, light.
-struct Ramp {
-    Rgb dark, mid, light;
-};
-
-// A ramp darkened towards night, for the dark doubles and shadow things.
-Ramp darkened(const Ramp& r, double t) {
-    Rgb night{24, 16, 40};
-    return {mix(r.dark, night, t), mix(r.mid, night, t), mix(r.light, night, t)};
-}
+// ---------------------------------------------------------------- the enemies' colours
 
 namespace tone {
 namespace p = palette;
@@ -158,231 +144,6 @@ const Ramp flame_core{p::lava_light, {255, 224, 112}, {255, 248, 208}};
 const Ramp white_cloth{{192, 192, 216}, {232, 232, 240}, near_white};
 const Ramp shadow{{16, 12, 24}, {36, 28, 48}, {60, 48, 76}};
 }  // namespace tone
-
-// ---------------------------------------------------------------- shapes
-
-// Which pixels a part covers. Pixel centres sit on whole coordinates.
-class Mask {
-public:
-    Mask(int w, int h) : w_(w), h_(h), in_(size_t(w * h), 0) {}
-    int width() const { return w_; }
-    int height() const { return h_; }
-    bool in(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && in_[size_t(y * w_ + x)]; }
-    void put(int x, int y, bool on = true) {
-        if (x >= 0 && y >= 0 && x < w_ && y < h_) in_[size_t(y * w_ + x)] = on;
-    }
-
-    Mask& ellipse(double cx, double cy, double rx, double ry, bool on = true) {
-        for (int y = int(cy - ry) - 1; y <= int(cy + ry) + 1; ++y)
-            for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x) {
-                double dx = (x - cx) / rx, dy = (y - cy) / ry;
-                if (dx * dx + dy * dy <= 1.0) put(x, y, on);
-            }
-        return *this;
-    }
-    Mask& disc(double cx, double cy, double r, bool on = true) { return ellipse(cx, cy, r, r, on); }
-
-    Mask& polygon(const std::vector<Point>& p, bool on = true) {
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x) {
-                bool inside = false;
-                for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-                    auto [xi, yi] = p[i];
-                    auto [xj, yj] = p[j];
-                    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
-                }
-                if (inside) put(x, y, on);
-            }
-        return *this;
-    }
-
-    // A line drawn with a round pen of radius r.
-    Mask& stroke(double x0, double y0, double x1, double y1, double r, bool on = true) {
-        int steps = std::max(1, int(std::hypot(x1 - x0, y1 - y0) * 3));
-        for (int i = 0; i <= steps; ++i) {
-            double t = double(i) / steps;
-            disc(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, r, on);
-        }
-        return *this;
-    }
-    Mask& path(const std::vector<Point>& p, double r, bool on = true) {
-        for (size_t i = 0; i + 1 < p.size(); ++i) stroke(p[i].first, p[i].second, p[i + 1].first, p[i + 1].second, r, on);
-        return *this;
-    }
-    // A pen that thins from r0 to r1 along the path: tails, horns, tentacles.
-    Mask& taper(const std::vector<Point>& p, double r0, double r1, bool on = true) {
-        double total = 0;
-        for (size_t i = 0; i + 1 < p.size(); ++i) total += std::hypot(p[i + 1].first - p[i].first, p[i + 1].second - p[i].second);
-        double done = 0;
-        for (size_t i = 0; i + 1 < p.size(); ++i) {
-            double len = std::hypot(p[i + 1].first - p[i].first, p[i + 1].second - p[i].second);
-            int steps = std::max(1, int(len * 3));
-            for (int s = 0; s <= steps; ++s) {
-                double t = double(s) / steps, along = total > 0 ? (done + len * t) / total : 0;
-                disc(p[i].first + (p[i + 1].first - p[i].first) * t, p[i].second + (p[i + 1].second - p[i].second) * t,
-                     r0 + (r1 - r0) * along, on);
-            }
-            done += len;
-        }
-        return *this;
-    }
-    Mask& rect(int x, int y, int w, int h, bool on = true) {
-        for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i) put(i, j, on);
-        return *this;
-    }
-    // One-pixel line.
-    Mask& line(int x0, int y0, int x1, int y1, bool on = true) {
-        int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-        int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-        int error = dx + dy;
-        for (;;) {
-            put(x0, y0, on);
-            if (x0 == x1 && y0 == y1) return *this;
-            int twice = 2 * error;
-            if (twice >= dy) {
-                error += dy;
-                x0 += sx;
-            }
-            if (twice <= dx) {
-                error += dx;
-                y0 += sy;
-            }
-        }
-    }
-    // Rows of pixels: every character but '.' and ' ' is covered.
-    Mask& pixels(int x, int y, const Rows& rows, bool on = true) {
-        for (size_t j = 0; j < rows.size(); ++j)
-            for (size_t i = 0; i < rows[j].size(); ++i)
-                if (rows[j][i] != '.' && rows[j][i] != ' ') put(x + int(i), y + int(j), on);
-        return *this;
-    }
-    Mask& star(double cx, double cy, double outer, double inner, int points, double turn, bool on = true) {
-        std::vector<Point> p;
-        for (int i = 0; i < points * 2; ++i) {
-            double a = turn + pi * i / points - pi / 2;
-            double r = i % 2 == 0 ? outer : inner;
-            p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-        }
-        return polygon(p, on);
-    }
-    Mask& minus(const Mask& o) {
-        for (size_t i = 0; i < in_.size(); ++i)
-            if (o.in_[i]) in_[i] = 0;
-        return *this;
-    }
-    Mask& clip(const Mask& o) {
-        for (size_t i = 0; i < in_.size(); ++i)
-            if (!o.in_[i]) in_[i] = 0;
-        return *this;
-    }
-
-private:
-    int w_, h_;
-    std::vector<uint8_t> in_;
-};
-
-// How a part is toned: the shade reaches (sx, sy) in from its lower-right edge, the light `light`
-// pixels in from its upper-left edge; the outline rings it unless `ink` is off.
-struct Shade {
-    int sx = 2, sy = 2, light = 1;
-    bool ink = true;
-    Rgb ink_colour = tone::ink;
-};
-const Shade flat_shade{0, 0, 0, true, tone::ink};
-const Shade soft{1, 1, 1, true, tone::ink};
-const Shade deep{3, 3, 1, true, tone::ink};
-
-// One enemy's picture while it is drawn.
-class Pic {
-public:
-    Pic(int cells_wide, int cells_high) : w_(cells_wide * cell), h_(cells_high * cell), px_(size_t(w_ * h_), white) {}
-    int width() const { return w_; }
-    int height() const { return h_; }
-    Mask mask() const { return Mask(w_, h_); }
-    bool has(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && !is_white(px_[size_t(y * w_ + x)]); }
-    Rgb get(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ ? px_[size_t(y * w_ + x)] : white; }
-    void set(int x, int y, Rgb c) {
-        if (x >= 0 && y >= 0 && x < w_ && y < h_) px_[size_t(y * w_ + x)] = is_white(c) ? near_white : c;
-    }
-    void erase(int x, int y) {
-        if (x >= 0 && y >= 0 && x < w_ && y < h_) px_[size_t(y * w_ + x)] = white;
-    }
-
-    // A shaded, outlined part painted over what is there.
-    void part(const Mask& m, const Ramp& r, Shade s = {}) {
-        if (s.ink)
-            for (int y = 0; y < h_; ++y)
-                for (int x = 0; x < w_; ++x)
-                    if (!m.in(x, y) && (m.in(x - 1, y) || m.in(x + 1, y) || m.in(x, y - 1) || m.in(x, y + 1)))
-                        set(x, y, s.ink_colour);
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x) {
-                if (!m.in(x, y)) continue;
-                bool dark = (s.sx || s.sy) && !m.in(x + s.sx, y + s.sy);
-                bool lit = s.light && !m.in(x - s.light, y - s.light);
-                set(x, y, dark ? r.dark : lit ? r.light : r.mid);
-            }
-    }
-    // One flat colour, no outline: stripes, patches, glows.
-    void fill(const Mask& m, Rgb c) {
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x)
-                if (m.in(x, y)) set(x, y, c);
-    }
-    // Like fill, but only where nothing is drawn yet: glows and auras go behind.
-    void under(const Mask& m, Rgb c) {
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x)
-                if (m.in(x, y) && !has(x, y)) set(x, y, c);
-    }
-    // Like fill, but only where something is already drawn: markings stay inside their body.
-    void paint_on(const Mask& m, Rgb c) {
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x)
-                if (m.in(x, y) && has(x, y) && !same(get(x, y), tone::ink)) set(x, y, c);
-    }
-    void rows(int x, int y, const Rows& rows, const Legend& legend) {
-        for (size_t j = 0; j < rows.size(); ++j)
-            for (size_t i = 0; i < rows[j].size(); ++i) {
-                char key = rows[j][i];
-                if (key == '.' || key == ' ') continue;
-                auto found = legend.find(key);
-                if (found == legend.end()) {
-                    std::fprintf(stderr, "enemies: no colour for '%c'\n", key);
-                    std::exit(1);
-                }
-                set(x + int(i), y + int(j), found->second);
-            }
-    }
-    // A ring of one colour around everything drawn so far: auras and glows.
-    void halo(Rgb c, int width = 1) {
-        for (int pass = 0; pass < width; ++pass) {
-            std::vector<std::pair<int, int>> rim;
-            for (int y = 0; y < h_; ++y)
-                for (int x = 0; x < w_; ++x)
-                    if (!has(x, y) && (has(x - 1, y) || has(x + 1, y) || has(x, y - 1) || has(x, y + 1))) rim.push_back({x, y});
-            for (auto [x, y] : rim) set(x, y, c);
-        }
-    }
-
-private:
-    int w_, h_;
-    std::vector<Rgb> px_;
-};
-
-// Small deterministic noise, so every run draws the same pictures.
-struct Dice {
-    uint32_t state;
-    explicit Dice(uint32_t seed) : state(seed * 2654435761u + 1) {}
-    uint32_t next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    }
-    int below(int n) { return int(next() % uint32_t(n)); }
-};
 
 // ---------------------------------------------------------------- small shared details
 
@@ -2296,12 +2057,9 @@ void place(Canvas& sheet, std::vector<int>& used, const Entry& e) {
             }
             used[size_t(c)] = 1;
         }
-    Pic pic(e.w, e.h);
+    Pic pic(e.w * cell, e.h * cell);
     e.draw(pic);
-    int ox = e.cell % 10 * cell, oy = e.cell / 10 * cell;
-    for (int y = 0; y < pic.height(); ++y)
-        for (int x = 0; x < pic.width(); ++x)
-            if (pic.has(x, y)) sheet.set(ox + x, oy + y, pic.get(x, y));
+    pic.stamp(sheet, e.cell % 10 * cell, e.cell / 10 * cell);
 }
 
 // The sheet writer keeps colours exact only up to 256 and falls back to a coarse fixed palette beyond,

@@ -1,0 +1,86 @@
+// A picture drawn in parts; see picture.h.
+#include "art/picture.h"
+
+#include "art/colour.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+Ramp darkened(const Ramp& r, double t) {
+    Rgb night{24, 16, 40};
+    return {mix(r.dark, night, t), mix(r.mid, night, t), mix(r.light, night, t)};
+}
+
+bool Pic::has(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && !is_white(px_[size_t(y * w_ + x)]); }
+
+void Pic::set(int x, int y, Rgb c) {
+    if (x >= 0 && y >= 0 && x < w_ && y < h_) px_[size_t(y * w_ + x)] = is_white(c) ? near_white : c;
+}
+
+void Pic::erase(int x, int y) {
+    if (x >= 0 && y >= 0 && x < w_ && y < h_) px_[size_t(y * w_ + x)] = white;
+}
+
+void Pic::part(const Mask& m, const Ramp& r, Shade s) {
+    if (s.ink)
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x)
+                if (!m.in(x, y) && (m.in(x - 1, y) || m.in(x + 1, y) || m.in(x, y - 1) || m.in(x, y + 1)))
+                    set(x, y, s.ink_colour);
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+            if (!m.in(x, y)) continue;
+            bool dark = (s.sx || s.sy) && !m.in(x + s.sx, y + s.sy);
+            bool lit = s.light && !m.in(x - s.light, y - s.light);
+            set(x, y, dark ? r.dark : lit ? r.light : r.mid);
+        }
+}
+
+void Pic::fill(const Mask& m, Rgb c) {
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x)
+            if (m.in(x, y)) set(x, y, c);
+}
+
+void Pic::under(const Mask& m, Rgb c) {
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x)
+            if (m.in(x, y) && !has(x, y)) set(x, y, c);
+}
+
+void Pic::paint_on(const Mask& m, Rgb c) {
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x)
+            if (m.in(x, y) && has(x, y) && !same(get(x, y), palette::outline)) set(x, y, c);
+}
+
+void Pic::rows(int x, int y, const Rows& rows, const Legend& legend) {
+    for (size_t j = 0; j < rows.size(); ++j)
+        for (size_t i = 0; i < rows[j].size(); ++i) {
+            char key = rows[j][i];
+            if (key == '.' || key == ' ') continue;
+            auto found = legend.find(key);
+            if (found == legend.end()) {
+                std::fprintf(stderr, "picture: no colour for '%c'\n", key);
+                std::exit(1);
+            }
+            set(x + int(i), y + int(j), found->second);
+        }
+}
+
+void Pic::halo(Rgb c, int width) {
+    for (int pass = 0; pass < width; ++pass) {
+        std::vector<std::pair<int, int>> rim;
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x)
+                if (!has(x, y) && (has(x - 1, y) || has(x + 1, y) || has(x, y - 1) || has(x, y + 1))) rim.push_back({x, y});
+        for (auto [x, y] : rim) set(x, y, c);
+    }
+}
+
+void Pic::stamp(Canvas& canvas, int x, int y) const {
+    for (int row = 0; row < h_; ++row)
+        for (int column = 0; column < w_; ++column)
+            if (has(column, row)) canvas.set(x + column, y + row, get(column, row));
+}
