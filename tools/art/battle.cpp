@@ -21,6 +21,7 @@
 // as if flying from the party on the left to the enemies on the right (enemies get a mirrored copy).
 
 #include "art/canvas.h"
+#include "art/generator.h"
 #include "art/colour.h"
 #include "art/dice.h"
 #include "art/palette.h"
@@ -1511,24 +1512,9 @@ void draw_looks(Canvas& sheet) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 1;
-    }
-    if (!platform_start(Backend::Headless)) return 1;
-    {
-        Canvas backgrounds(320, 240);
-        draw_backgrounds(backgrounds);
-        save_sheet(argv[1], "BATTLE_BG001", backgrounds, false);
-
-        Canvas skills(320, 240);
-        draw_skills(skills);
-        save_sheet(argv[1], "BATTLE_SKILL001", skills, true);
-
-        Canvas party(320, 240);
-        draw_looks(party);
-        save_sheet(argv[1], "BATTLE_CHAR001", party, true);
-    }
-    platform_stop();
-    return 0;
+    return run_generator(argc, argv, [](const std::string& folder) {
+        make_sheet(folder, "BATTLE_BG001", draw_backgrounds, false);
+        make_sheet(folder, "BATTLE_SKILL001", draw_skills, true);
+        make_sheet(folder, "BATTLE_CHAR001", draw_looks, true);
+    });
 }

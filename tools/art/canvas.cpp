@@ -95,22 +95,7 @@ void Canvas::fill_ellipse(int cx, int cy, int rx, int ry, Rgb colour) {
 }
 
 void Canvas::line(int x0, int y0, int x1, int y1, Rgb colour) {
-    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        set(x0, y0, colour);
-        if (x0 == x1 && y0 == y1) return;
-        int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x0 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y0 += sy;
-        }
-    }
+    trace_line(x0, y0, x1, y1, [&](int x, int y) { set(x, y, colour); });
 }
 
 void Canvas::fill_polygon(std::initializer_list<std::pair<int, int>> points, Rgb colour) {

@@ -8,10 +8,32 @@
 #include "platform/platform.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Visits the pixels of a one-pixel line from (x0, y0) to (x1, y1), both ends included.
+template <class Visit>
+void trace_line(int x0, int y0, int x1, int y1, Visit visit) {
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        visit(x0, y0);
+        if (x0 == x1 && y0 == y1) return;
+        int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x0 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y0 += sy;
+        }
+    }
+}
 
 struct Rgb {
     uint8_t r, g, b;

@@ -33,6 +33,7 @@
 //  29    KAO005  4     メレナ's dark double (spare)
 //  30    KAO005  5     ウィン's dark double (spare)
 #include "art/canvas.h"
+#include "art/generator.h"
 #include "art/colour.h"
 #include "art/palette.h"
 
@@ -1411,29 +1412,24 @@ void draw_sheet(Canvas& sheet, const std::vector<FaceDrawer>& faces) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: make_faces OUTPUT_FOLDER\n");
-        return 1;
-    }
-    platform_start(Backend::Headless);
-    const std::vector<std::vector<FaceDrawer>> sheets = {
-        {face_hero, face_melena, face_win, face_hermit_ghost, face_mother, face_father_smile},
-        {face_father_shout, face_father_startled, face_father_dazed, face_father_wounded, face_slayer_sword, face_slayer_bare},
-        {face_hero_light, face_knife_and_spider, face_friend_cap, face_friend_pigtails, face_friend_glasses, face_win_powered},
-        {face_hero_awake, face_god_plain, face_god_permed, face_hermit, face_hero_asleep, face_spider_asleep},
-        {nullptr, nullptr, nullptr, face_dark_hero, face_dark_melena, face_dark_win},
-    };
-    for (size_t i = 0; i < sheets.size(); ++i) {
-        Canvas sheet(320, 240);
-        draw_sheet(sheet, sheets[i]);
-        if (i == 4) {
-            Pen blast(sheet, 0, 0, 3 * cell_width, cell_height);
-            draw_explosion(blast);
+    return run_generator(argc, argv, [](const std::string& folder) {
+        const std::vector<std::vector<FaceDrawer>> sheets = {
+            {face_hero, face_melena, face_win, face_hermit_ghost, face_mother, face_father_smile},
+            {face_father_shout, face_father_startled, face_father_dazed, face_father_wounded, face_slayer_sword, face_slayer_bare},
+            {face_hero_light, face_knife_and_spider, face_friend_cap, face_friend_pigtails, face_friend_glasses, face_win_powered},
+            {face_hero_awake, face_god_plain, face_god_permed, face_hermit, face_hero_asleep, face_spider_asleep},
+            {nullptr, nullptr, nullptr, face_dark_hero, face_dark_melena, face_dark_win},
+        };
+        for (size_t i = 0; i < sheets.size(); ++i) {
+            Canvas sheet(320, 240);
+            draw_sheet(sheet, sheets[i]);
+            if (i == 4) {
+                Pen blast(sheet, 0, 0, 3 * cell_width, cell_height);
+                draw_explosion(blast);
+            }
+            char name[16];
+            std::snprintf(name, sizeof name, "KAO%03d", int(i) + 1);
+            save_sheet(folder, name, sheet, true);
         }
-        char name[16];
-        std::snprintf(name, sizeof name, "KAO%03d", int(i) + 1);
-        save_sheet(argv[1], name, sheet, true);
-    }
-    platform_stop();
-    return 0;
+    });
 }

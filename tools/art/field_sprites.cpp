@@ -9,6 +9,7 @@
 // them comes from short descriptions; only the few special ones add hand-drawn extras.
 
 #include "art/canvas.h"
+#include "art/generator.h"
 #include "art/colour.h"
 #include "art/palette.h"
 
@@ -1590,12 +1591,7 @@ std::vector<Sprite> sprites() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 1;
-    }
-    platform_start(Backend::Headless);
-    {
+    return run_generator(argc, argv, [](const std::string& folder) {
         Canvas first(320, 240), second(320, 240);
         for (const Sprite& s : sprites()) {
             Canvas& sheet = s.number < 35 ? first : second;
@@ -1603,9 +1599,7 @@ int main(int argc, char** argv) {
             for (int frame = 0; frame < 2; ++frame)
                 s.draw(Pen{sheet, 64 * (cell % 5) + 32 * frame, 32 * (cell / 5)}, frame);
         }
-        save_sheet(argv[1], "CHAR001", first, true);
-        save_sheet(argv[1], "CHAR002", second, true);
-    }
-    platform_stop();
-    return 0;
+        save_sheet(folder, "CHAR001", first, true);
+        save_sheet(folder, "CHAR002", second, true);
+    });
 }

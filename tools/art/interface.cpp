@@ -22,6 +22,7 @@
 //   16 天使の翼 white wings    17 戦士のたて shield     18 戦士のかぶと helmet   19 戦士のよろい armour
 //   20 神の浮き輪 swim ring     21 女神の翼 golden wings; 22 and on are empty slots.
 #include "art/canvas.h"
+#include "art/generator.h"
 #include "art/colour.h"
 #include "art/palette.h"
 
@@ -1224,29 +1225,11 @@ void draw_kumo(Canvas& icon) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 1;
-    }
-    platform_start(Backend::Headless);
-    std::string folder = argv[1];
-    {
-        Canvas title(320, 240);
-        draw_title(title);
-        save_sheet(folder, "TITLE001", title, false);
-        Canvas etc(320, 240);
-        draw_etc(etc);
-        save_sheet(folder, "ETC001", etc, true);
-        Canvas item(320, 240);
-        draw_items(item);
-        save_sheet(folder, "ITEM", item, false);
-        Canvas msg(320, 240);
-        draw_windows(msg);
-        save_sheet(folder, "MSG001", msg, false);
-        Canvas icon(32, 32);
-        draw_kumo(icon);
-        save_sheet(folder, "ICON_KUMO", icon, false);
-    }
-    platform_stop();
-    return 0;
+    return run_generator(argc, argv, [](const std::string& folder) {
+        make_sheet(folder, "TITLE001", draw_title, false);
+        make_sheet(folder, "ETC001", draw_etc, true);
+        make_sheet(folder, "ITEM", draw_items, false);
+        make_sheet(folder, "MSG001", draw_windows, false);
+        make_sheet(folder, "ICON_KUMO", draw_kumo, false, 32, 32);
+    });
 }

@@ -1,6 +1,8 @@
 // Which pixels a shape covers; see mask.h.
 #include "art/mask.h"
 
+#include "art/canvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -66,22 +68,8 @@ Mask& Mask::rect(int x, int y, int w, int h, bool on) {
 }
 
 Mask& Mask::line(int x0, int y0, int x1, int y1, bool on) {
-    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        put(x0, y0, on);
-        if (x0 == x1 && y0 == y1) return *this;
-        int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x0 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y0 += sy;
-        }
-    }
+    trace_line(x0, y0, x1, y1, [&](int x, int y) { put(x, y, on); });
+    return *this;
 }
 
 Mask& Mask::pixels(int x, int y, const Rows& rows, bool on) {

@@ -40,6 +40,7 @@
 // cell), so it tiles with itself; things standing on ground are drawn over that same ground,
 // so a tree tile meets plain grass without a seam.
 #include "art/canvas.h"
+#include "art/generator.h"
 #include "art/palette.h"
 
 #include <algorithm>
@@ -1022,26 +1023,9 @@ void draw_dungeons(Canvas& sheet) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 1;
-    }
-    platform_start(Backend::Headless);
-    {
-        Canvas world(320, 240);
-        draw_world(world);
-        save_sheet(argv[1], "BG001", world, false);
-    }
-    {
-        Canvas towns(320, 240);
-        draw_towns(towns);
-        save_sheet(argv[1], "BG002", towns, false);
-    }
-    {
-        Canvas dungeons(320, 240);
-        draw_dungeons(dungeons);
-        save_sheet(argv[1], "BG003", dungeons, false);
-    }
-    platform_stop();
-    return 0;
+    return run_generator(argc, argv, [](const std::string& folder) {
+        make_sheet(folder, "BG001", draw_world, false);
+        make_sheet(folder, "BG002", draw_towns, false);
+        make_sheet(folder, "BG003", draw_dungeons, false);
+    });
 }

@@ -71,6 +71,7 @@
 #include "art/enemies/tone.h"
 #include "art/canvas.h"
 #include "art/colour.h"
+#include "art/generator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +150,7 @@ void fit_palette(Canvas& sheet, const char* name) {
         std::fprintf(stderr, "%s: folded %zu shades, some %.1f apart\n", name, into.size(), farthest);
 }
 
-void draw_sheet(const char* folder, const char* name, const std::vector<Entry>& entries) {
+void draw_sheet(const std::string& folder, const char* name, const std::vector<Entry>& entries) {
     Canvas sheet(320, 240);
     std::vector<int> used(70, 0);
     for (const Entry& e : entries) place(sheet, used, e);
@@ -159,7 +160,7 @@ void draw_sheet(const char* folder, const char* name, const std::vector<Entry>& 
 
 }  // namespace
 
-void draw_sheets(const char* folder) {
+void draw_sheets(const std::string& folder) {
     draw_sheet(folder, "BATTLE_ENEMY001",
                {
                    {0, 1, 1, utsuujin_ex},
@@ -243,13 +244,4 @@ void draw_sheets(const char* folder) {
 
 }  // namespace enemies
 
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 1;
-    }
-    if (!platform_start(Backend::Headless)) return 1;
-    enemies::draw_sheets(argv[1]);
-    platform_stop();
-    return 0;
-}
+int main(int argc, char** argv) { return run_generator(argc, argv, enemies::draw_sheets); }
