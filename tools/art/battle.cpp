@@ -153,21 +153,6 @@ std::vector<Point> star_points(double cx, double cy, double outer, double inner,
     return p;
 }
 
-// A dark rim around everything drawn, so an effect reads on bright and dark backgrounds alike.
-void outline(Canvas& c, Rgb colour) {
-    std::vector<std::pair<int, int>> rim;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) {
-            if (!is_white(c.get(x, y))) continue;
-            bool touches = false;
-            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                int nx = x + dx, ny = y + dy;
-                if (nx >= 0 && ny >= 0 && nx < c.width() && ny < c.height() && !is_white(c.get(nx, ny))) touches = true;
-            }
-            if (touches) rim.push_back({x, y});
-        }
-    for (auto [x, y] : rim) c.set(x, y, colour);
-}
 
 
 }  // namespace
@@ -1219,7 +1204,7 @@ void draw_skills(Canvas& sheet) {
     for (const Effect& effect : effects()) {
         Canvas cell(32, 32);
         effect.draw(cell);
-        outline(cell, effect.rim);
+        outline_shapes(cell, effect.rim);
         sheet.paste(cell, 0, 0, 32, 32, effect.cell % 10 * 32, effect.cell / 10 * 32);
     }
 }

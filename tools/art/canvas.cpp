@@ -160,6 +160,19 @@ void Canvas::text(int x, int y, int size, const char* shift_jis, Rgb colour) {
     draw_text(context_, x, y, size, shift_jis, Colour{colour.r, colour.g, colour.b});
 }
 
+void outline_shapes(Canvas& canvas, Rgb colour) { outline_shapes(canvas, 0, 0, canvas.width(), canvas.height(), colour); }
+
+void outline_shapes(Canvas& canvas, int left, int top, int width, int height, Rgb colour) {
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height && !is_white(canvas.get(left + x, top + y));
+    };
+    std::vector<std::pair<int, int>> rim;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (!solid(x, y) && (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1))) rim.push_back({x, y});
+    for (auto [x, y] : rim) canvas.set(left + x, top + y, colour);
+}
+
 void make_mask(const Canvas& colour, Canvas& mask) {
     for (int y = 0; y < colour.height(); ++y)
         for (int x = 0; x < colour.width(); ++x) mask.set(x, y, pack(colour.get(x, y)) == pack(white) ? black : white);

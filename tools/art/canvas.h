@@ -77,6 +77,11 @@ private:
     BitmapHandle previous_;
 };
 
+// Rings every shape with a one-pixel outline where it meets the pure white around it, so a picture
+// reads on bright and dark grounds alike; the second form looks only inside one cell of a sheet.
+void outline_shapes(Canvas& canvas, Rgb colour);
+void outline_shapes(Canvas& canvas, int left, int top, int width, int height, Rgb colour);
+
 // Every pixel that is not pure white becomes white, every white pixel black.
 void make_mask(const Canvas& colour, Canvas& mask);
 // Writes an 8-bit palettised BMP; more than 256 colours are reduced to a fixed palette that keeps

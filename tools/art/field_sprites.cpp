@@ -75,14 +75,7 @@ struct Pen {
                     dot(cx + x, cy + y, colour);
     }
     void line(int x0, int y0, int x1, int y1, Rgb colour) const {
-        int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-        for (int error = dx + dy;;) {
-            dot(x0, y0, colour);
-            if (x0 == x1 && y0 == y1) return;
-            int twice = 2 * error;
-            if (twice >= dy) error += dy, x0 += sx;
-            if (twice <= dx) error += dx, y0 += sy;
-        }
+        trace_line(x0, y0, x1, y1, [&](int x, int y) { dot(x, y, colour); });
     }
     void grid(int x, int y, const std::vector<std::string>& rows, std::initializer_list<std::pair<char, Rgb>> legend,
               bool mirror = false) const {
@@ -92,15 +85,7 @@ struct Pen {
 };
 
 // A dark rim around every shape, drawn last, so parts drawn without outlines still read on any ground.
-void rim(const Pen& pen, Rgb colour = palette::outline) {
-    std::vector<bool> solid(32 * 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) solid[y * 32 + x] = !is_white(pen.get(x, y));
-    auto at = [&](int x, int y) { return x >= 0 && x < 32 && y >= 0 && y < 32 && solid[y * 32 + x]; };
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (!at(x, y) && (at(x - 1, y) || at(x + 1, y) || at(x, y - 1) || at(x, y + 1))) pen.dot(x, y, colour);
-}
+void rim(const Pen& pen, Rgb colour = palette::outline) { outline_shapes(pen.c, pen.ox, pen.oy, 32, 32, colour); }
 
 // Turns a finished frame into its shadow self: dim, cold and purple, only the red eyes left burning.
 void darken_frame(const Pen& pen) {

@@ -92,16 +92,6 @@ void sparkle(Canvas& c, int x, int y, int arm, Rgb colour, Rgb core = near_white
     c.set(x, y, core);
 }
 
-// Rings every shape of a scratch canvas with an outline where it meets the white around it.
-void outline_shapes(Canvas& c, Rgb colour) {
-    std::vector<std::pair<int, int>> edge;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x)
-            if (is_white(c.get(x, y)) && (!is_white(c.get(x - 1, y)) || !is_white(c.get(x + 1, y)) ||
-                                          !is_white(c.get(x, y - 1)) || !is_white(c.get(x, y + 1))))
-                edge.push_back({x, y});
-    for (auto [x, y] : edge) c.set(x, y, colour);
-}
 
 // Static sprites are checked to be rectangles, so a slipped character cannot shift a row.
 const Rows& rectangle(const Rows& rows) {
