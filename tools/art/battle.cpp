@@ -39,8 +39,6 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-
 // ---------------------------------------------------------------- effect colours
 
 // Four shades of one effect colour, darkest first; `core` is the hot centre.

@@ -39,6 +39,8 @@ struct Rgb {
     uint8_t r, g, b;
 };
 
+constexpr double pi = 3.14159265358979323846;
+
 constexpr Rgb white{255, 255, 255};
 constexpr Rgb near_white{248, 248, 248};
 constexpr Rgb black{0, 0, 0};

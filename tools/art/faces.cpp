@@ -47,7 +47,6 @@
 namespace {
 
 constexpr int cell_width = 100, cell_height = 120;  // pixels, as the message window cuts them
-constexpr double pi = 3.14159265358979;
 
 using palette::outline;
 

@@ -50,8 +50,6 @@ constexpr Rgb pink{248, 136, 160};
 constexpr Rgb violet_dark{56, 24, 96};
 constexpr Rgb violet_light{208, 136, 240};
 
-constexpr double pi = 3.14159265358979;
-
 // ---- Small drawing helpers --------------------------------------------------------------------
 
 void disc(Canvas& c, double cx, double cy, double r, Rgb colour) {
@@ -838,6 +836,10 @@ void draw_goddess_wings(Canvas& c) {
     sparkle(c, 28, 25, 1, pale_gold);
 }
 
+// The ring's eight stripes are counted with pi cut to 15 places, which puts the column straight
+// above the hole in the white stripe before the red one.
+constexpr double pi_short = 3.14159265358979;
+
 void draw_swim_ring(Canvas& c) {
     const double cx = 16, cy = 19, rx = 13, ry = 8.5, hx = 5.5, hy = 3.2;
     for (int y = 0; y < 32; ++y)
@@ -846,7 +848,7 @@ void draw_swim_ring(Canvas& c) {
             double ix = (x - cx) / hx, iy = (y - cy) / hy;
             if (ox * ox + oy * oy > 1.0 || ix * ix + iy * iy <= 1.0) continue;
             double angle = std::atan2(oy, ox);
-            bool red = int(std::floor((angle + pi) / (pi / 4))) % 2 == 0;
+            bool red = int(std::floor((angle + pi_short) / (pi_short / 4))) % 2 == 0;
             double shade = oy + 0.3 * ox;  // light from the top left
             Rgb colour = red ? (shade > 0.35 ? palette::cloth_red_shade : shade < -0.55 ? pink : palette::cloth_red)
                              : (shade > 0.35 ? palette::snow_shade : near_white);

@@ -2,12 +2,12 @@
 // and combined by cutting one shape out of another. Pixel centres sit on whole coordinates.
 #pragma once
 
+#include "art/canvas.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-constexpr double pi = 3.14159265358979323846;
 
 using Point = std::pair<double, double>;
 using Rows = std::vector<std::string>;
