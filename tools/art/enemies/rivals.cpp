@@ -1,4 +1,5 @@
-// The story's own: ウィン as a rival and grown, the heroes' dark doubles, the little hermit, ゴッド.
+// The story's own: ウィン as a rival and grown, the heroes' dark doubles, the little hermit,
+// ゴッド.
 #include "art/enemies/families.h"
 #include "art/enemies/details.h"
 #include "art/enemies/figure.h"

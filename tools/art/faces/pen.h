@@ -1,0 +1,93 @@
+// The pen: draws regions into one cell, with outlines and cel shading.
+#pragma once
+
+#include "art/canvas.h"
+#include "art/faces/region.h"
+#include "art/faces/tones.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace face_art {
+
+// Where a tone region is lit and where it is shaded: a pixel is shaded when the point `shade`
+// pixels towards the lower right is outside the shape, lit when the point `light` pixels towards
+// the upper left is.
+struct Light {
+    int shade_x = 3, shade_y = 2, light_x = 0, light_y = 0;
+};
+
+class Pen {
+public:
+    Pen(Canvas& canvas, int left, int top, int width = cell_width, int height = cell_height)
+        : canvas_(canvas), left_(left), top_(top), width_(width), height_(height) {}
+
+    void set(int x, int y, Rgb c) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        if (c.r == 255 && c.g == 255 && c.b == 255) c = near_white;  // white would be a hole
+        canvas_.set(left_ + x, top_ + y, c);
+    }
+
+    void fill(const Region& r, Rgb c) {
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                if (r(x, y)) set(x, y, c);
+    }
+
+    // The region's one-pixel rim just outside it.
+    void rim(const Region& r, Rgb c = outline) {
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                if (!r(x, y) && (r(x - 1, y) || r(x + 1, y) || r(x, y - 1) || r(x, y + 1))) set(x, y, c);
+    }
+
+    void ink(const Region& r, Rgb c) {
+        rim(r);
+        fill(r, c);
+    }
+
+    void tone(const Region& r, const Tones& t, Light l = {}) {
+        rim(r);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                if (!r(x, y)) continue;
+                Rgb c = t.base;
+                if (!r(x + l.shade_x, y + l.shade_y)) c = t.shade;
+                else if ((l.light_x || l.light_y) && !r(x - l.light_x, y - l.light_y)) c = t.light;
+                set(x, y, c);
+            }
+    }
+
+    void line(int x0, int y0, int x1, int y1, Rgb c, double half_width = 0.5) {
+        fill(stroke({x0 + 0.5, y0 + 0.5}, {x1 + 0.5, y1 + 0.5}, half_width), c);
+    }
+
+    // Pixel art: rows of characters, '.' left alone; mirror flips it about its own middle.
+    void sprite(int x, int y, const std::vector<std::string>& rows, std::initializer_list<std::pair<char, Rgb>> legend,
+                bool mirror = false) {
+        for (size_t row = 0; row < rows.size(); ++row)
+            for (size_t column = 0; column < rows[row].size(); ++column) {
+                char key = rows[row][column];
+                if (key == '.' || key == ' ') continue;
+                const Rgb* colour = nullptr;
+                for (const auto& entry : legend)
+                    if (entry.first == key) colour = &entry.second;
+                if (colour == nullptr) {
+                    std::fprintf(stderr, "faces: no colour for '%c'\n", key);
+                    std::exit(1);
+                }
+                int px = mirror ? int(rows[row].size() - 1 - column) : int(column);
+                set(x + px, y + int(row), *colour);
+            }
+    }
+
+private:
+    Canvas& canvas_;
+    int left_, top_, width_, height_;
+};
+
+}  // namespace face_art
