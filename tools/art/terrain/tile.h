@@ -1,0 +1,93 @@
+// One 32 x 32 tile of a sheet, whose drawing wraps around its edges, and four-tone shades.
+#pragma once
+
+#include "art/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace terrain_art {
+
+using Points = std::initializer_list<std::pair<int, int>>;
+using Legend = std::initializer_list<std::pair<char, Rgb>>;
+constexpr int tile_size = 32;
+inline int wrap(int v) { return ((v % tile_size) + tile_size) % tile_size; }
+
+// One cell of a sheet; every drawing call wraps around the cell's edges.
+struct Tile {
+    Canvas& canvas;
+    int left, top;
+
+    void dot(int x, int y, Rgb c) const { canvas.set(left + wrap(x), top + wrap(y), c); }
+    void fill(Rgb c) const { canvas.fill_rect(left, top, tile_size, tile_size, c); }
+    void rect(int x, int y, int w, int h, Rgb c) const {
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) dot(x + i, y + j, c);
+    }
+    void disc(int cx, int cy, int rx, int ry, Rgb c) const {
+        if (rx <= 0 || ry <= 0) return;
+        for (int y = -ry; y <= ry; ++y)
+            for (int x = -rx; x <= rx; ++x)
+                if (x * x / ((rx + 0.5) * (rx + 0.5)) + y * y / ((ry + 0.5) * (ry + 0.5)) <= 1.0)
+                    dot(cx + x, cy + y, c);
+    }
+    void line(int x0, int y0, int x1, int y1, Rgb c) const {
+        int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+        for (int i = 0; i <= steps; ++i) {
+            double t = steps ? double(i) / steps : 0.0;
+            dot(int(std::lround(x0 + (x1 - x0) * t)), int(std::lround(y0 + (y1 - y0) * t)), c);
+        }
+    }
+    void polygon(Points points, Rgb c) const {
+        std::vector<std::pair<int, int>> p(points);
+        int low = 1 << 20, high = -(1 << 20);
+        for (auto& [x, y] : p) low = std::min(low, y), high = std::max(high, y);
+        for (int y = low; y <= high; ++y) {
+            std::vector<double> crossings;
+            double scan = y + 0.5;
+            for (size_t i = 0; i < p.size(); ++i) {
+                auto [x0, y0] = p[i];
+                auto [x1, y1] = p[(i + 1) % p.size()];
+                if ((y0 <= scan) != (y1 <= scan)) crossings.push_back(x0 + (scan - y0) * double(x1 - x0) / (y1 - y0));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (size_t i = 0; i + 1 < crossings.size(); i += 2)
+                for (int x = int(std::ceil(crossings[i] - 0.5)); x <= int(std::floor(crossings[i + 1] - 0.5)); ++x)
+                    dot(x, y, c);
+        }
+    }
+    // Pixel art, wrapped; '.' is left alone.
+    void pixels(int x, int y, const std::vector<std::string>& rows, Legend legend) const {
+        Rgb colours[128];
+        bool known[128] = {};
+        for (auto& [key, colour] : legend) colours[int(key)] = colour, known[int(key)] = true;
+        for (size_t j = 0; j < rows.size(); ++j)
+            for (size_t i = 0; i < rows[j].size(); ++i) {
+                char key = rows[j][i];
+                if (key == '.') continue;
+                if (!known[int(key)]) {
+                    std::fprintf(stderr, "terrain: no colour for '%c'\n", key);
+                    std::exit(1);
+                }
+                dot(x + int(i), y + int(j), colours[int(key)]);
+            }
+    }
+};
+
+inline Tile cell(Canvas& canvas, int code) { return Tile{canvas, tile_size * (code % 10), tile_size * (code / 10)}; }
+
+// Four tones of one material, darkest first.
+struct Shades {
+    Rgb outline, shade, base, light;
+};
+
+// A rounded lump lit from the top left: a highlight up left, a crescent of shade down right.
+void lit_blob(const Tile& t, int cx, int cy, int rx, int ry, const Shades& s);
+
+}  // namespace terrain_art
