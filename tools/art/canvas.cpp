@@ -53,6 +53,15 @@ int nearest(const std::vector<uint32_t>& palette, uint32_t colour) {
 
 }  // namespace
 
+Rgb legend_colour(const Legend& legend, char key) {
+    auto found = legend.find(key);
+    if (found == legend.end()) {
+        std::fprintf(stderr, "pixel art: no colour for '%c'\n", key);
+        std::exit(1);
+    }
+    return found->second;
+}
+
 Canvas::Canvas(int width, int height, Rgb background) : width_(width), height_(height) {
     context_ = create_memory_context();
     bitmap_ = create_bitmap(width, height);
@@ -129,23 +138,10 @@ void Canvas::vertical_gradient(int x, int y, int w, int h, Rgb top, Rgb bottom) 
     }
 }
 
-void Canvas::sprite(int x, int y, const std::vector<std::string>& rows,
-                    std::initializer_list<std::pair<char, Rgb>> legend, int magnify, bool mirror) {
-    std::map<char, Rgb> colours(legend.begin(), legend.end());
-    for (size_t row = 0; row < rows.size(); ++row) {
-        const std::string& line = rows[row];
-        for (size_t column = 0; column < line.size(); ++column) {
-            char key = line[column];
-            if (key == '.' || key == ' ') continue;
-            auto found = colours.find(key);
-            if (found == colours.end()) {
-                std::fprintf(stderr, "sprite: no colour for '%c'\n", key);
-                std::exit(1);
-            }
-            int px = mirror ? int(line.size() - 1 - column) : int(column);
-            fill_rect(x + px * magnify, y + int(row) * magnify, magnify, magnify, found->second);
-        }
-    }
+void Canvas::sprite(int x, int y, const Rows& rows, const Legend& legend, int magnify, bool mirror) {
+    trace_rows(rows, legend, mirror, [&](int px, int py, Rgb colour) {
+        fill_rect(x + px * magnify, y + py * magnify, magnify, magnify, colour);
+    });
 }
 
 void Canvas::paste(const Canvas& from, int fx, int fy, int w, int h, int x, int y) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,28 @@ constexpr Rgb white{255, 255, 255};
 constexpr Rgb near_white{248, 248, 248};
 constexpr Rgb black{0, 0, 0};
 
+// Pixel art is written as rows of characters, each looked up in a legend of colours.
+using Rows = std::vector<std::string>;
+using Legend = std::map<char, Rgb>;
+
+// The legend's colour for key; exits the generator with an error when the legend has none.
+Rgb legend_colour(const Legend& legend, char key);
+
+// Calls put(x, y, colour) for every pixel of the rows but '.' and ' ', which are left alone; mirror
+// reads each row from its end.
+template <class Put>
+void trace_rows(const Rows& rows, const Legend& legend, bool mirror, Put put) {
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const std::string& line = rows[row];
+        for (size_t column = 0; column < line.size(); ++column) {
+            char key = line[column];
+            if (key == '.' || key == ' ') continue;
+            int x = mirror ? int(line.size() - 1 - column) : int(column);
+            put(x, int(row), legend_colour(legend, key));
+        }
+    }
+}
+
 class Canvas {
 public:
     Canvas(int width, int height, Rgb background = white);
@@ -64,9 +87,8 @@ public:
     void line(int x0, int y0, int x1, int y1, Rgb colour);
     void fill_polygon(std::initializer_list<std::pair<int, int>> points, Rgb colour);
     void vertical_gradient(int x, int y, int w, int h, Rgb top, Rgb bottom);
-    // Pixel art: each string a row, each character a pixel looked up in the legend; '.' and ' ' are left alone.
-    void sprite(int x, int y, const std::vector<std::string>& rows,
-                std::initializer_list<std::pair<char, Rgb>> legend, int magnify = 1, bool mirror = false);
+    // Pixel art, as trace_rows reads it, each pixel magnify x magnify.
+    void sprite(int x, int y, const Rows& rows, const Legend& legend, int magnify = 1, bool mirror = false);
     // Copies a rectangle of another canvas, leaving out its pure white.
     void paste(const Canvas& from, int fx, int fy, int w, int h, int x, int y);
     // Japanese text in the game's font with its shadow, size in points (Shift-JIS text).

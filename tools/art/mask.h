@@ -10,7 +10,6 @@
 #include <vector>
 
 using Point = std::pair<double, double>;
-using Rows = std::vector<std::string>;
 
 class Mask {
 public:

@@ -3,8 +3,6 @@
 
 #include "art/colour.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 Ramp darkened(const Ramp& r, double t) {
@@ -56,17 +54,7 @@ void Pic::paint_on(const Mask& m, Rgb c) {
 }
 
 void Pic::rows(int x, int y, const Rows& rows, const Legend& legend) {
-    for (size_t j = 0; j < rows.size(); ++j)
-        for (size_t i = 0; i < rows[j].size(); ++i) {
-            char key = rows[j][i];
-            if (key == '.' || key == ' ') continue;
-            auto found = legend.find(key);
-            if (found == legend.end()) {
-                std::fprintf(stderr, "picture: no colour for '%c'\n", key);
-                std::exit(1);
-            }
-            set(x + int(i), y + int(j), found->second);
-        }
+    trace_rows(rows, legend, false, [&](int px, int py, Rgb colour) { set(x + px, y + py, colour); });
 }
 
 void Pic::halo(Rgb c, int width) {

@@ -7,10 +7,7 @@
 #include "art/mask.h"
 #include "art/palette.h"
 
-#include <map>
 #include <vector>
-
-using Legend = std::map<char, Rgb>;
 
 // Three tones of one material: shade, body, light.
 struct Ramp {

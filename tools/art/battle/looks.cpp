@@ -11,11 +11,8 @@
 namespace battle_art {
 namespace {
 
-using Rows = std::vector<std::string>;
-using Legend = std::map<char, Rgb>;
-
 // Each look is a 32 x 32 picture; a row may stop early, the rest is empty.
-void look(Canvas& sheet, int cell, const Rows& rows, Legend legend) {
+void look(Canvas& sheet, int cell, const Rows& rows, const Legend& legend) {
     if (rows.size() > 32) {
         std::fprintf(stderr, "look %d: %zu rows\n", cell, rows.size());
         std::exit(1);
@@ -25,17 +22,7 @@ void look(Canvas& sheet, int cell, const Rows& rows, Legend legend) {
             std::fprintf(stderr, "look %d: row of %zu pixels\n", cell, row.size());
             std::exit(1);
         }
-    for (size_t y = 0; y < rows.size(); ++y)
-        for (size_t x = 0; x < rows[y].size(); ++x) {
-            char key = rows[y][x];
-            if (key == '.' || key == ' ') continue;
-            auto found = legend.find(key);
-            if (found == legend.end()) {
-                std::fprintf(stderr, "look %d: no colour for '%c'\n", cell, key);
-                std::exit(1);
-            }
-            sheet.set(cell % 10 * 32 + int(x), cell / 10 * 32 + int(y), found->second);
-        }
+    sheet.sprite(cell % 10 * 32, cell / 10 * 32, rows, legend);
 }
 
 // A legend with some colours changed: the special armours recolour the normal looks.

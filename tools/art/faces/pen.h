@@ -67,22 +67,8 @@ public:
     }
 
     // Pixel art: rows of characters, '.' left alone; mirror flips it about its own middle.
-    void sprite(int x, int y, const std::vector<std::string>& rows, std::initializer_list<std::pair<char, Rgb>> legend,
-                bool mirror = false) {
-        for (size_t row = 0; row < rows.size(); ++row)
-            for (size_t column = 0; column < rows[row].size(); ++column) {
-                char key = rows[row][column];
-                if (key == '.' || key == ' ') continue;
-                const Rgb* colour = nullptr;
-                for (const auto& entry : legend)
-                    if (entry.first == key) colour = &entry.second;
-                if (colour == nullptr) {
-                    std::fprintf(stderr, "faces: no colour for '%c'\n", key);
-                    std::exit(1);
-                }
-                int px = mirror ? int(rows[row].size() - 1 - column) : int(column);
-                set(x + px, y + int(row), *colour);
-            }
+    void sprite(int x, int y, const Rows& rows, const Legend& legend, bool mirror = false) {
+        trace_rows(rows, legend, mirror, [&](int px, int py, Rgb colour) { set(x + px, y + py, colour); });
     }
 
 private:

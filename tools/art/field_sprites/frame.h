@@ -66,8 +66,7 @@ struct Pen {
     void line(int x0, int y0, int x1, int y1, Rgb colour) const {
         trace_line(x0, y0, x1, y1, [&](int x, int y) { dot(x, y, colour); });
     }
-    void grid(int x, int y, const std::vector<std::string>& rows, std::initializer_list<std::pair<char, Rgb>> legend,
-              bool mirror = false) const {
+    void grid(int x, int y, const Rows& rows, const Legend& legend, bool mirror = false) const {
         c.sprite(ox + x, oy + y, rows, legend, 1, mirror);
     }
     Rgb get(int x, int y) const { return c.get(ox + x, oy + y); }

@@ -13,8 +13,6 @@
 
 namespace interface_art {
 
-using Rows = std::vector<std::string>;
-using Legend = std::initializer_list<std::pair<char, Rgb>>;
 constexpr Rgb frame_dark{16, 16, 56};
 constexpr Rgb rim_shade{152, 160, 224};
 constexpr Rgb glove_shade{176, 184, 216};

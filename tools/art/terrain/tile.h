@@ -15,7 +15,6 @@
 namespace terrain_art {
 
 using Points = std::initializer_list<std::pair<int, int>>;
-using Legend = std::initializer_list<std::pair<char, Rgb>>;
 constexpr int tile_size = 32;
 inline int wrap(int v) { return ((v % tile_size) + tile_size) % tile_size; }
 
@@ -62,21 +61,9 @@ struct Tile {
                     dot(x, y, c);
         }
     }
-    // Pixel art, wrapped; '.' is left alone.
-    void pixels(int x, int y, const std::vector<std::string>& rows, Legend legend) const {
-        Rgb colours[128];
-        bool known[128] = {};
-        for (auto& [key, colour] : legend) colours[int(key)] = colour, known[int(key)] = true;
-        for (size_t j = 0; j < rows.size(); ++j)
-            for (size_t i = 0; i < rows[j].size(); ++i) {
-                char key = rows[j][i];
-                if (key == '.') continue;
-                if (!known[int(key)]) {
-                    std::fprintf(stderr, "terrain: no colour for '%c'\n", key);
-                    std::exit(1);
-                }
-                dot(x + int(i), y + int(j), colours[int(key)]);
-            }
+    // Pixel art, wrapped.
+    void pixels(int x, int y, const Rows& rows, const Legend& legend) const {
+        trace_rows(rows, legend, false, [&](int px, int py, Rgb c) { dot(x + px, y + py, c); });
     }
 };
 
