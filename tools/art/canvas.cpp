@@ -108,25 +108,7 @@ void Canvas::line(int x0, int y0, int x1, int y1, Rgb colour) {
 }
 
 void Canvas::fill_polygon(std::initializer_list<std::pair<int, int>> points, Rgb colour) {
-    std::vector<std::pair<int, int>> p(points);
-    if (p.size() < 3) return;
-    int top = height_, bottom = -1;
-    for (auto& [x, y] : p) {
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-    }
-    for (int y = std::max(0, top); y <= std::min(height_ - 1, bottom); ++y) {
-        std::vector<double> crossings;
-        double scan = y + 0.5;
-        for (size_t i = 0; i < p.size(); ++i) {
-            auto [x0, y0] = p[i];
-            auto [x1, y1] = p[(i + 1) % p.size()];
-            if ((y0 <= scan) != (y1 <= scan)) crossings.push_back(x0 + (scan - y0) * double(x1 - x0) / double(y1 - y0));
-        }
-        std::sort(crossings.begin(), crossings.end());
-        for (size_t i = 0; i + 1 < crossings.size(); i += 2)
-            for (int x = int(std::ceil(crossings[i] - 0.5)); x <= int(std::floor(crossings[i + 1] - 0.5)); ++x) set(x, y, colour);
-    }
+    trace_polygon(std::vector<std::pair<int, int>>(points), [&](int x, int y) { set(x, y, colour); });
 }
 
 void Canvas::vertical_gradient(int x, int y, int w, int h, Rgb top, Rgb bottom) {

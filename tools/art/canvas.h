@@ -7,6 +7,8 @@
 
 #include "platform/platform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -33,6 +35,29 @@ void trace_line(int x0, int y0, int x1, int y1, Visit visit) {
             error += dx;
             y0 += sy;
         }
+    }
+}
+
+// Visits the pixels whose centres lie inside the polygon (even-odd), row by row.
+template <class Visit>
+void trace_polygon(const std::vector<std::pair<int, int>>& p, Visit visit) {
+    if (p.size() < 3) return;
+    int top = p[0].second, bottom = p[0].second;
+    for (auto& [x, y] : p) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    for (int y = top; y <= bottom; ++y) {
+        std::vector<double> crossings;
+        double scan = y + 0.5;
+        for (size_t i = 0; i < p.size(); ++i) {
+            auto [x0, y0] = p[i];
+            auto [x1, y1] = p[(i + 1) % p.size()];
+            if ((y0 <= scan) != (y1 <= scan)) crossings.push_back(x0 + (scan - y0) * double(x1 - x0) / double(y1 - y0));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2)
+            for (int x = int(std::ceil(crossings[i] - 0.5)); x <= int(std::floor(crossings[i + 1] - 0.5)); ++x) visit(x, y);
     }
 }
 

@@ -44,22 +44,7 @@ struct Tile {
         }
     }
     void polygon(Points points, Rgb c) const {
-        std::vector<std::pair<int, int>> p(points);
-        int low = 1 << 20, high = -(1 << 20);
-        for (auto& [x, y] : p) low = std::min(low, y), high = std::max(high, y);
-        for (int y = low; y <= high; ++y) {
-            std::vector<double> crossings;
-            double scan = y + 0.5;
-            for (size_t i = 0; i < p.size(); ++i) {
-                auto [x0, y0] = p[i];
-                auto [x1, y1] = p[(i + 1) % p.size()];
-                if ((y0 <= scan) != (y1 <= scan)) crossings.push_back(x0 + (scan - y0) * double(x1 - x0) / (y1 - y0));
-            }
-            std::sort(crossings.begin(), crossings.end());
-            for (size_t i = 0; i + 1 < crossings.size(); i += 2)
-                for (int x = int(std::ceil(crossings[i] - 0.5)); x <= int(std::floor(crossings[i + 1] - 0.5)); ++x)
-                    dot(x, y, c);
-        }
+        trace_polygon(std::vector<std::pair<int, int>>(points), [&](int x, int y) { dot(x, y, c); });
     }
     // Pixel art, wrapped.
     void pixels(int x, int y, const Rows& rows, const Legend& legend) const {
