@@ -144,11 +144,7 @@ void outline_shapes(Canvas& canvas, int left, int top, int width, int height, Rg
     auto solid = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < width && y < height && !is_white(canvas.get(left + x, top + y));
     };
-    std::vector<std::pair<int, int>> rim;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (!solid(x, y) && (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1))) rim.push_back({x, y});
-    for (auto [x, y] : rim) canvas.set(left + x, top + y, colour);
+    trace_rim(width, height, solid, [&](int x, int y) { canvas.set(left + x, top + y, colour); });
 }
 
 void make_mask(const Canvas& colour, Canvas& mask) {

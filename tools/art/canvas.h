@@ -61,6 +61,18 @@ void trace_polygon(const std::vector<std::pair<int, int>>& p, Visit visit) {
     }
 }
 
+// Visits the rim of a shape: the pixels of a width x height box that the shape does not cover but
+// that touch one it covers, left, right, above or below. inside(x, y) may be asked outside the box.
+// All the rim is found before the first visit, so visiting may change the shape.
+template <class Inside, class Visit>
+void trace_rim(int width, int height, Inside inside, Visit visit) {
+    std::vector<std::pair<int, int>> rim;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (!inside(x, y) && (inside(x - 1, y) || inside(x + 1, y) || inside(x, y - 1) || inside(x, y + 1))) rim.push_back({x, y});
+    for (auto [x, y] : rim) visit(x, y);
+}
+
 struct Rgb {
     uint8_t r, g, b;
 };

@@ -3,8 +3,6 @@
 
 #include "art/colour.h"
 
-#include <utility>
-
 Ramp darkened(const Ramp& r, double t) {
     Rgb night{24, 16, 40};
     return {mix(r.dark, night, t), mix(r.mid, night, t), mix(r.light, night, t)};
@@ -22,10 +20,7 @@ void Pic::erase(int x, int y) {
 
 void Pic::part(const Mask& m, const Ramp& r, Shade s) {
     if (s.ink)
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x)
-                if (!m.in(x, y) && (m.in(x - 1, y) || m.in(x + 1, y) || m.in(x, y - 1) || m.in(x, y + 1)))
-                    set(x, y, s.ink_colour);
+        trace_rim(w_, h_, [&](int x, int y) { return m.in(x, y); }, [&](int x, int y) { set(x, y, s.ink_colour); });
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {
             if (!m.in(x, y)) continue;
@@ -58,13 +53,8 @@ void Pic::rows(int x, int y, const Rows& rows, const Legend& legend) {
 }
 
 void Pic::halo(Rgb c, int width) {
-    for (int pass = 0; pass < width; ++pass) {
-        std::vector<std::pair<int, int>> rim;
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x)
-                if (!has(x, y) && (has(x - 1, y) || has(x + 1, y) || has(x, y - 1) || has(x, y + 1))) rim.push_back({x, y});
-        for (auto [x, y] : rim) set(x, y, c);
-    }
+    for (int pass = 0; pass < width; ++pass)
+        trace_rim(w_, h_, [&](int x, int y) { return has(x, y); }, [&](int x, int y) { set(x, y, c); });
 }
 
 void Pic::stamp(Canvas& canvas, int x, int y) const {

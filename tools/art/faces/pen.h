@@ -40,9 +40,7 @@ public:
 
     // The region's one-pixel rim just outside it.
     void rim(const Region& r, Rgb c = outline) {
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                if (!r(x, y) && (r(x - 1, y) || r(x + 1, y) || r(x, y - 1) || r(x, y + 1))) set(x, y, c);
+        trace_rim(width_, height_, r, [&](int x, int y) { set(x, y, c); });
     }
 
     void ink(const Region& r, Rgb c) {
