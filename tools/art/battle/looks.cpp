@@ -1,6 +1,7 @@
 // BATTLE_CHAR001: the party's battle looks as pixel art, the special armours as recoloured legends.
 #include "art/battle/sheets.h"
 #include "art/palette.h"
+#include "art/sheet_grid.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,7 @@ void look(Canvas& sheet, int cell, const Rows& rows, const Legend& legend) {
             std::fprintf(stderr, "look %d: row of %zu pixels\n", cell, row.size());
             std::exit(1);
         }
-    sheet.sprite(cell % 10 * 32, cell / 10 * 32, rows, legend);
+    sheet.sprite(cells_32.x(cell), cells_32.y(cell), rows, legend);
 }
 
 // A legend with some colours changed: the special armours recolour the normal looks.

@@ -3,6 +3,7 @@
 #include "art/battle/pieces.h"
 #include "art/battle/shapes.h"
 #include "art/palette.h"
+#include "art/sheet_grid.h"
 
 #include <cmath>
 #include <functional>
@@ -587,7 +588,7 @@ void draw_skills(Canvas& sheet) {
         Canvas cell(32, 32);
         effect.draw(cell);
         outline_shapes(cell, effect.rim);
-        sheet.paste(cell, 0, 0, 32, 32, effect.cell % 10 * 32, effect.cell / 10 * 32);
+        sheet.paste(cell, 0, 0, 32, 32, cells_32.x(effect.cell), cells_32.y(effect.cell));
     }
 }
 

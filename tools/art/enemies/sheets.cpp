@@ -72,6 +72,7 @@
 #include "art/canvas.h"
 #include "art/colour.h"
 #include "art/generator.h"
+#include "art/sheet_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,7 @@ void place(Canvas& sheet, std::vector<int>& used, const Entry& e) {
         }
     Pic pic(e.w * cell, e.h * cell);
     e.draw(pic);
-    pic.stamp(sheet, e.cell % 10 * cell, e.cell / 10 * cell);
+    pic.stamp(sheet, cells_32.x(e.cell), cells_32.y(e.cell));
 }
 
 // The sheet writer keeps colours exact only up to 256 and falls back to a coarse fixed palette beyond,

@@ -35,6 +35,7 @@
 
 #include "art/faces/faces.h"
 #include "art/generator.h"
+#include "art/sheet_grid.h"
 
 #include <cstdio>
 #include <string>
@@ -43,12 +44,14 @@
 namespace face_art {
 namespace {
 
+constexpr SheetGrid face_cells{cell_width, cell_height, 3};
+
 using FaceDrawer = void (*)(Pen&);
 
 void draw_sheet(Canvas& sheet, const std::vector<FaceDrawer>& faces) {
     for (size_t k = 0; k < faces.size(); ++k) {
         if (faces[k] == nullptr) continue;
-        Pen pen(sheet, cell_width * int(k % 3), cell_height * int(k / 3));
+        Pen pen(sheet, face_cells.x(int(k)), face_cells.y(int(k)));
         faces[k](pen);
     }
 }

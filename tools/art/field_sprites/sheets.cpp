@@ -11,12 +11,16 @@
 #include "art/field_sprites/entrances.h"
 #include "art/field_sprites/things.h"
 #include "art/generator.h"
+#include "art/sheet_grid.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace field_art {
+
+// A sprite's cell holds its two frames side by side.
+constexpr SheetGrid sprite_cells{64, 32, 5};
 
 using Draw = std::function<void(const Pen&, int frame)>;
 
@@ -199,7 +203,7 @@ int main(int argc, char** argv) {
             Canvas& sheet = s.number < 35 ? first : second;
             int cell = s.number % 35;
             for (int frame = 0; frame < 2; ++frame)
-                s.draw(field_art::Pen{sheet, 64 * (cell % 5) + 32 * frame, 32 * (cell / 5)}, frame);
+                s.draw(field_art::Pen{sheet, field_art::sprite_cells.x(cell) + 32 * frame, field_art::sprite_cells.y(cell)}, frame);
         }
         save_sheet(folder, "CHAR001", first, true);
         save_sheet(folder, "CHAR002", second, true);

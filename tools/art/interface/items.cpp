@@ -4,6 +4,7 @@
 #include "art/interface/pieces.h"
 #include "art/interface/sheets.h"
 #include "art/palette.h"
+#include "art/sheet_grid.h"
 
 #include <cmath>
 #include <functional>
@@ -34,7 +35,7 @@ void place_icon(Canvas& sheet, int cell, const std::function<void(Canvas&)>& dra
     Canvas icon(32, 32);
     draw(icon);
     outline_shapes(icon, palette::outline);
-    int x = 32 * (cell % 10), y = 32 * (cell / 10);
+    int x = cells_32.x(cell), y = cells_32.y(cell);
     for (int py = 0; py < 30; ++py)  // the shadow stays inside the slot's rim
         for (int px = 0; px < 30; ++px)
             if (!is_white(icon.get(px, py))) sheet.set(x + px + 1, y + py + 1, slot_shadow);

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "art/canvas.h"
+#include "art/sheet_grid.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -52,7 +52,7 @@ struct Tile {
     }
 };
 
-inline Tile cell(Canvas& canvas, int code) { return Tile{canvas, tile_size * (code % 10), tile_size * (code / 10)}; }
+inline Tile cell(Canvas& canvas, int code) { return Tile{canvas, cells_32.x(code), cells_32.y(code)}; }
 
 // Four tones of one material, darkest first.
 struct Shades {
