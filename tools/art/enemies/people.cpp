@@ -1,4 +1,5 @@
-// People: fighters, rogues, wizards and fairies, built on the figure in figure.h where they can be.
+// People: fighters, rogues, wizards, fairies, the kimono figures under their umbrellas, the glutton
+// and the wind spirit, built on the figure in figure.h where they can be.
 #include "art/enemies/families.h"
 #include "art/enemies/details.h"
 #include "art/enemies/figure.h"

@@ -85,8 +85,6 @@
 namespace enemies {
 namespace {
 
-constexpr int cell = 32;
-
 struct Entry {
     int cell, w, h;
     void (*draw)(Pic&);
@@ -102,7 +100,7 @@ void place(Canvas& sheet, std::vector<int>& used, const Entry& e) {
             }
             used[size_t(c)] = 1;
         }
-    Pic pic(e.w * cell, e.h * cell);
+    Pic pic(e.w * cells_32.cell_width, e.h * cells_32.cell_height);
     e.draw(pic);
     pic.stamp(sheet, cells_32.x(e.cell), cells_32.y(e.cell));
 }

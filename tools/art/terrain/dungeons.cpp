@@ -1,4 +1,4 @@
-// The dungeon tiles: ice crags, a dead tree, lava flames, embers, ice blocks.
+// BG003: the dungeon tiles: ice crags, a dead tree, lava flames, embers, ice blocks.
 #include "art/palette.h"
 #include "art/terrain/plants.h"
 #include "art/terrain/rock.h"

@@ -1,4 +1,4 @@
-// The town tiles; see towns.h.
+// BG002: the town tiles: weeds, carpets, shelves, pillars, fences, barrels, the statue, the well.
 #include "art/terrain/towns.h"
 
 #include "art/palette.h"

@@ -1,4 +1,4 @@
-// The town tiles: weeds, carpets, shelves, pillars, fences, barrels, the statue, the well.
+// The town tiles the world map and the dungeons use too.
 #pragma once
 
 #include "art/canvas.h"
