@@ -3,11 +3,6 @@
 
 #include "art/colour.h"
 
-Ramp darkened(const Ramp& r, double t) {
-    Rgb night{24, 16, 40};
-    return {mix(r.dark, night, t), mix(r.mid, night, t), mix(r.light, night, t)};
-}
-
 bool Pic::has(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && !is_white(px_[size_t(y * w_ + x)]); }
 
 void Pic::set(int x, int y, Rgb c) {

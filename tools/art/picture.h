@@ -6,16 +6,9 @@
 #include "art/canvas.h"
 #include "art/mask.h"
 #include "art/palette.h"
+#include "art/ramp.h"
 
 #include <vector>
-
-// Three tones of one material: shade, body, light.
-struct Ramp {
-    Rgb dark, mid, light;
-};
-
-// A ramp darkened towards night, for dark doubles and shadow things.
-Ramp darkened(const Ramp& r, double t);
 
 // How a part is toned: the shade reaches (sx, sy) in from its lower-right edge, the light `light`
 // pixels in from its upper-left edge; the outline rings it unless `ink` is off.

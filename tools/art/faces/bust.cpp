@@ -16,8 +16,8 @@ void draw_torso(Pen& pen, const Look& look) {
     Region torso = polygon({{50 - s, 121}, {50 - s + 1, 108}, {50 - s + 8, 99}, {50 - s * 0.45, 93}, {50 + s * 0.45, 93},
                             {50 + s - 8, 99}, {50 + s - 1, 108}, {50 + s, 121}});
     Light cloth_light{4, 0, 0, 3};
-    const Tones& c = look.cloth;
-    const Tones& t = look.trim;
+    const Ramp& c = look.cloth;
+    const Ramp& t = look.trim;
     switch (look.clothes) {
     case Clothes::None: return;
     case Clothes::Tunic:  // the hero's travelling tunic, a leather strap and one shoulder guard
@@ -45,8 +45,8 @@ void draw_torso(Pen& pen, const Look& look) {
         pen.tone(polygon({{42, 92}, {58, 92}, {50, 102}}), look.skin);
         pen.tone(torso & polygon({{0, 90}, {42, 90}, {46, 121}, {0, 121}}), c, cloth_light);
         pen.tone(torso & polygon({{58, 90}, {100, 90}, {100, 121}, {54, 121}}), c, cloth_light);
-        pen.fill(ellipse(50, 108, 1.5, 1.5), t.shade);
-        pen.fill(ellipse(50, 116, 1.5, 1.5), t.shade);
+        pen.fill(ellipse(50, 108, 1.5, 1.5), t.dark);
+        pen.fill(ellipse(50, 116, 1.5, 1.5), t.dark);
         break;
     case Clothes::Toga:  // one bare shoulder and a gold-edged drape
         pen.tone(torso, look.skin, cloth_light);
@@ -62,8 +62,8 @@ void draw_torso(Pen& pen, const Look& look) {
             Region stripe = polygon({{0, y}, {reach * 0.6, y + 1}, {reach, y + 3.5}, {reach * 0.5, y + 3}, {0, y + 4}});
             pen.fill(torso & (stripe | mirrored(stripe)), outline);
         }
-        pen.line(45, 100, 50, 103, look.skin.shade);
-        pen.line(55, 100, 50, 103, look.skin.shade);
+        pen.line(45, 100, 50, 103, look.skin.dark);
+        pen.line(55, 100, 50, 103, look.skin.dark);
         break;
     case Clothes::Shirt:  // a plain shirt with a round neck
         pen.tone(torso, c, cloth_light);
@@ -98,8 +98,8 @@ void draw_eyes(Pen& pen, const Look& look) {
     int left = int(h.cx) - 5 - w, right = int(h.cx) + 5;
     auto draw = [&](int x, const std::vector<std::string>& r, bool mirror) {
         pen.sprite(x, y, r,
-                   {{'o', outline}, {'w', near_white}, {'d', look.iris.shade}, {'i', look.iris.base},
-                    {'l', look.iris.light}, {'p', mix(look.iris.shade, outline, 0.6)}, {'h', near_white}},
+                   {{'o', outline}, {'w', near_white}, {'d', look.iris.dark}, {'i', look.iris.mid},
+                    {'l', look.iris.light}, {'p', mix(look.iris.dark, outline, 0.6)}, {'h', near_white}},
                    mirror);
     };
     draw(left, rows, false);
@@ -111,14 +111,14 @@ void draw_face_details(Pen& pen, const Look& look) {
     const Head& h = look.head;
     int cx = int(h.cx);
     if (look.blush) {
-        pen.fill(ellipse(h.cx - 14, h.cy + 18, 4, 1.6), mix(look.skin.base, blush, 0.6));
-        pen.fill(ellipse(h.cx + 14, h.cy + 18, 4, 1.6), mix(look.skin.base, blush, 0.6));
+        pen.fill(ellipse(h.cx - 14, h.cy + 18, 4, 1.6), mix(look.skin.mid, blush, 0.6));
+        pen.fill(ellipse(h.cx + 14, h.cy + 18, 4, 1.6), mix(look.skin.mid, blush, 0.6));
     }
     draw_brows(pen, look);
     draw_eyes(pen, look);
-    pen.set(cx + 1, int(h.cy) + 19, look.skin.shade);  // the nose is only its shadow
-    pen.set(cx + 1, int(h.cy) + 20, look.skin.shade);
-    pen.set(cx, int(h.cy) + 20, look.skin.shade);
+    pen.set(cx + 1, int(h.cy) + 19, look.skin.dark);  // the nose is only its shadow
+    pen.set(cx + 1, int(h.cy) + 20, look.skin.dark);
+    pen.set(cx, int(h.cy) + 20, look.skin.dark);
     const auto& mouth = mouth_rows(look.mouth);
     pen.sprite(cx - int(mouth[0].size()) / 2, int(h.cy) + 24, mouth,
                {{'o', outline}, {'m', mouth_inside}, {'t', tongue}, {'w', near_white}});
@@ -129,7 +129,7 @@ void draw_hair_back(Pen& pen, const Look& look) { pen.tone(look.hair.back, look.
 void draw_hair_front(Pen& pen, const Look& look, const Region& face) {
     const Hair& hair = look.hair;
     Region front = hair.fringe.empty() ? hair.mass | hair.locks : (hair.mass - (face & below(hair.fringe))) | hair.locks;
-    pen.fill(face & shifted(front, 1, 3), look.skin.shade);  // the bangs shade the forehead
+    pen.fill(face & shifted(front, 1, 3), look.skin.dark);  // the bangs shade the forehead
     pen.tone(front, hair.colour, {3, 3, 0, 0});
     Region inner = front & shifted(front, 2, 2) & shifted(front, -2, -2);
     // Partings between the bangs: a shade stroke up from each high point of the fringe.
@@ -137,7 +137,7 @@ void draw_hair_front(Pen& pen, const Look& look, const Region& face) {
     for (size_t i = 1; i + 1 < f.size(); ++i)
         if (f[i].y < f[i - 1].y && f[i].y < f[i + 1].y) {
             Point top{f[i].x + (f[i].x - 50) * 0.2, f[i].y - 8};
-            pen.fill(stroke({f[i].x, f[i].y - 1}, top, 0.6) & front, hair.colour.shade);
+            pen.fill(stroke({f[i].x, f[i].y - 1}, top, 0.6) & front, hair.colour.dark);
         }
     if (hair.shine) {
         const Head& h = look.head;
@@ -168,7 +168,7 @@ void draw_bust(Pen& pen, const Look& look) {
     draw_hair_back(pen, look);
     Region neck = box(h.cx - 7, h.cy + 16, h.cx + 7, 98);
     pen.tone(neck, look.skin);
-    pen.fill(neck & shifted(face, 1, 5), look.skin.shade);
+    pen.fill(neck & shifted(face, 1, 5), look.skin.dark);
     draw_torso(pen, look);
     for (int side : {-1, 1}) pen.tone(ellipse(h.cx + side * (h.rx - 0.5), h.cy + 11, 3.5, 5.5), look.skin, {side, 1, 0, 0});
     pen.tone(face, look.skin, {4, 1, 0, 0});

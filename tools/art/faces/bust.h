@@ -24,7 +24,7 @@ struct Hair {
     Region mass = nothing();
     std::vector<Point> fringe;  // bottom edge of the bangs across the face
     Region locks = nothing();
-    Tones colour;
+    Ramp colour;
     bool shine = true;  // the bright band anime hair carries
 };
 
@@ -33,17 +33,17 @@ enum class Clothes { None, Tunic, Robe, Dress, Vest, Toga, TigerVest, Shirt };
 
 struct Look {
     Head head;
-    Tones skin = skin_fair;
+    Ramp skin = skin_fair;
     Eyes eyes = Eyes::Open;
-    Tones iris = tones(Rgb{56, 96, 184});
+    Ramp iris = tones(Rgb{56, 96, 184});
     Brows brows = Brows::Calm;
     Rgb brow_colour = outline;
     Mouth mouth = Mouth::Smile;
     bool blush = false;
     Hair hair;
     Clothes clothes = Clothes::Tunic;
-    Tones cloth = tones(palette::cloth_blue, palette::cloth_blue_shade);
-    Tones trim = tones(palette::gold, palette::gold_shade);
+    Ramp cloth = tones(palette::cloth_blue, palette::cloth_blue_shade);
+    Ramp trim = tones(palette::gold, palette::gold_shade);
     double shoulders = 42;  // half width at the bottom of the cell
 };
 

@@ -12,7 +12,7 @@ Look hero() {
     l.hair = spiky_hair(hero_hair);
     l.iris = tones(Rgb{56, 104, 192});
     l.brows = Brows::Determined;
-    l.brow_colour = hero_hair.shade;
+    l.brow_colour = hero_hair.dark;
     l.mouth = Mouth::Smile;
     l.cloth = tones(palette::cloth_blue, palette::cloth_blue_shade);
     l.trim = tones(palette::cloth_yellow, palette::cloth_yellow_shade);
@@ -25,7 +25,7 @@ Look melena() {
     l.eyes = Eyes::Lashes;
     l.iris = tones(Rgb{48, 160, 96});
     l.brows = Brows::Calm;
-    l.brow_colour = melena_hair.shade;
+    l.brow_colour = melena_hair.dark;
     l.mouth = Mouth::Talk;
     l.blush = true;
     l.clothes = Clothes::Dress;
@@ -43,7 +43,7 @@ Look win() {
     l.eyes = Eyes::Sharp;
     l.iris = tones(Rgb{208, 152, 40});
     l.brows = Brows::Angry;
-    l.brow_colour = win_hair.shade;
+    l.brow_colour = win_hair.dark;
     l.mouth = Mouth::Smirk;
     l.clothes = Clothes::Vest;
     l.cloth = tones(palette::cloth_green, palette::cloth_green_shade);
@@ -74,7 +74,7 @@ Look mother() {
     l.eyes = Eyes::Lashes;
     l.iris = tones(Rgb{56, 104, 192});
     l.brows = Brows::Worried;
-    l.brow_colour = mother_hair.shade;
+    l.brow_colour = mother_hair.dark;
     l.mouth = Mouth::Gentle;
     l.blush = true;
     l.clothes = Clothes::Dress;
@@ -95,7 +95,7 @@ Look father() {
     l.eyes = Eyes::Adult;
     l.iris = tones(Rgb{104, 64, 40});
     l.brows = Brows::Calm;
-    l.brow_colour = father_hair.base;
+    l.brow_colour = father_hair.mid;
     l.mouth = Mouth::Grin;
     l.clothes = Clothes::Vest;
     l.cloth = tones(Rgb{120, 88, 56}, Rgb{80, 56, 40});
@@ -129,7 +129,7 @@ Look god() {
     l.eyes = Eyes::Smug;
     l.iris = tones(Rgb{200, 48, 64});
     l.brows = Brows::Raised;
-    l.brow_colour = god_hair.shade;
+    l.brow_colour = god_hair.dark;
     l.mouth = Mouth::Smirk;
     l.clothes = Clothes::Toga;
     l.cloth = tones(Rgb{240, 232, 208}, Rgb{200, 188, 160});
@@ -138,12 +138,12 @@ Look god() {
 }
 
 Look dark_double(Look l) {
-    auto drain = [](const Tones& t) {
+    auto drain = [](const Ramp& t) {
         auto one = [](Rgb c) {
             int grey = (c.r * 3 + c.g * 4 + c.b * 2) / 9;
             return mix(Rgb{uint8_t(grey), uint8_t(grey), uint8_t(grey)}, Rgb{64, 40, 96}, 0.45);
         };
-        return Tones{one(t.light), one(t.base), one(t.shade)};
+        return Ramp{one(t.dark), one(t.mid), one(t.light)};
     };
     l.skin = skin_dark;
     l.hair.colour = tones(Rgb{64, 48, 80}, Rgb{40, 32, 56});

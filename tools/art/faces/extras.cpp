@@ -9,7 +9,7 @@
 
 namespace face_art {
 
-void draw_headband(Pen& pen, const Look& look, const Tones& band, Knot knot, double lift) {
+void draw_headband(Pen& pen, const Look& look, const Ramp& band, Knot knot, double lift) {
     double y = -lift;
     Region strip = below({{20, 36 + y}, {35, 31 + y}, {50, 30 + y}, {65, 31 + y}, {80, 36 + y}}) -
                    below({{20, 41 + y}, {35, 36 + y}, {50, 35 + y}, {65, 36 + y}, {80, 41 + y}});
@@ -26,14 +26,14 @@ void draw_sparkle(Pen& pen, int x, int y) {
     pen.sprite(x, y, sparkle_rows, {{'o', palette::gold_shade}, {'y', palette::gold}, {'h', light_yellow}});
 }
 
-void draw_ribbon(Pen& pen, const Tones& colour) {  // メレナ's big bow where her ponytail is tied
+void draw_ribbon(Pen& pen, const Ramp& colour) {  // メレナ's big bow where her ponytail is tied
     pen.tone(polygon({{66, 26}, {56, 14}, {54, 28}}), colour, {2, 2, 0, 0});
     pen.tone(polygon({{66, 26}, {80, 16}, {80, 32}}), colour, {2, 2, 0, 0});
     pen.tone(polygon({{66, 27}, {62, 38}, {66, 36}, {68, 40}, {70, 30}}), colour, {1, 1, 0, 0});
     pen.tone(ellipse(66, 26, 3.5, 3.5), colour, {1, 1, 1, 1});
 }
 
-void draw_hermit_hair(Pen& pen, const Look& look, const Tones& hair, bool smiling) {
+void draw_hermit_hair(Pen& pen, const Look& look, const Ramp& hair, bool smiling) {
     const Head& h = look.head;
     // Side tufts, the great beard and the brows that hide his eyes when he is not winking.
     Region tuft = curly(28, 60, 7, 10, 6, 2);
@@ -41,7 +41,7 @@ void draw_hermit_hair(Pen& pen, const Look& look, const Tones& hair, bool smilin
     Region beard = polygon({{30, 62}, {38, 72}, {50, 74}, {62, 72}, {70, 62}, {72, 80}, {68, 96}, {60, 108},
                             {54, 119}, {50, 114}, {46, 119}, {40, 108}, {32, 96}, {28, 80}});
     pen.tone(beard, hair, {3, 2, 0, 0});
-    for (int i = 0; i < 4; ++i) pen.line(40 + i * 7, 82 + (i % 2) * 4, 42 + i * 5, 100 + (i % 2) * 6, hair.shade);
+    for (int i = 0; i < 4; ++i) pen.line(40 + i * 7, 82 + (i % 2) * 4, 42 + i * 5, 100 + (i % 2) * 6, hair.dark);
     Region mustache = polygon({{50, 70}, {42, 69}, {34, 76}, {30, 84}, {38, 78}, {46, 76}, {50, 74}});
     pen.tone(mustache | mirrored(mustache), hair, {2, 2, 0, 0});
     Region brow = polygon({{47, 48}, {36, 44}, {28, 47}, {21, 56}, {31, 51}, {40, 52}, {47, 52}});
@@ -53,8 +53,8 @@ void draw_hermit_hair(Pen& pen, const Look& look, const Tones& hair, bool smilin
 }
 
 void draw_sword_in_head(Pen& pen, double cx, double head_top) {  // the legendary sword, hilt up
-    Tones blade = tones(palette::metal, palette::metal_shade);
-    Tones gold = tones(palette::gold, palette::gold_shade);
+    Ramp blade = tones(palette::metal, palette::metal_shade);
+    Ramp gold = tones(palette::gold, palette::gold_shade);
     pen.tone(box(cx - 4.5, 14, cx + 4.5, head_top + 3), blade, {2, 0, 1, 0});
     pen.line(int(cx), 15, int(cx), int(head_top), near_white);
     pen.tone(box(cx - 2.5, 3, cx + 2.5, 11), tones(Rgb{96, 56, 136}), {1, 0, 0, 0});
@@ -65,7 +65,7 @@ void draw_sword_in_head(Pen& pen, double cx, double head_top) {  // the legendar
 }
 
 void draw_knife_in_head(Pen& pen, double cx, double head_top) {
-    Tones blade = tones(palette::metal, palette::metal_shade);
+    Ramp blade = tones(palette::metal, palette::metal_shade);
     pen.tone(polygon({{cx + 3, head_top - 7}, {cx + 9, head_top - 3}, {cx + 2, head_top + 3}}), blade, {1, 1, 0, 0});
     pen.tone(polygon({{cx + 7, head_top - 10}, {cx + 11, head_top - 7}, {cx + 24, head_top - 20}, {cx + 20, head_top - 24}}),
              tones(palette::wood, palette::wood_shade), {1, 1, 0, 0});
@@ -91,7 +91,7 @@ void draw_sun_halo(Pen& pen, int cx, int cy) {  // ゴッド's disc of light
 }
 
 void draw_laurel(Pen& pen) {
-    Tones leaf = tones(palette::grass, palette::grass_shade);
+    Ramp leaf = tones(palette::grass, palette::grass_shade);
     for (int i = 0; i < 5; ++i) {
         double x = 30 + i * 4, y = 40 - i * 3.2;
         pen.tone(ellipse(x, y, 3.5, 2), leaf, {1, 1, 0, 0});
@@ -100,13 +100,13 @@ void draw_laurel(Pen& pen) {
 }
 
 void draw_spider(Pen& pen, double cx, double cy, double size, bool asleep) {
-    Tones body = tones(Rgb{112, 64, 152}, Rgb{64, 40, 104});
+    Ramp body = tones(Rgb{112, 64, 152}, Rgb{64, 40, 104});
     for (int side : {-1, 1})
         for (int i = 0; i < 4; ++i) {
             double a = (-50 + i * 30) * pi / 180;  // legs fan from the upper side to the lower
             Point hip{cx, cy}, knee{cx + side * size * (16 + 4 * std::cos(a)), cy + size * (-6 + 14 * std::sin(a))};
             Point foot{cx + side * size * (26 - i * 1.5), cy + size * ((asleep ? -2 : 2) + i * 3)};
-            for (auto [width, colour] : {std::pair{2.6, outline}, {1.4, body.shade}}) {
+            for (auto [width, colour] : {std::pair{2.6, outline}, {1.4, body.dark}}) {
                 pen.fill(stroke(hip, knee, width * std::sqrt(size)), colour);
                 pen.fill(stroke(knee, foot, width * std::sqrt(size)), colour);
             }

@@ -10,13 +10,13 @@ namespace face_art {
 // the right where his field sprite ties it; `lift` moves it up the head.
 enum class Knot { Left, Right };
 
-void draw_headband(Pen& pen, const Look& look, const Tones& band, Knot knot = Knot::Left, double lift = 0);
+void draw_headband(Pen& pen, const Look& look, const Ramp& band, Knot knot = Knot::Left, double lift = 0);
 void draw_sparkle(Pen& pen, int x, int y);
 
 // メレナ's big bow where her ponytail is tied
-void draw_ribbon(Pen& pen, const Tones& colour);
+void draw_ribbon(Pen& pen, const Ramp& colour);
 
-void draw_hermit_hair(Pen& pen, const Look& look, const Tones& hair, bool smiling);
+void draw_hermit_hair(Pen& pen, const Look& look, const Ramp& hair, bool smiling);
 
 // The legendary sword, hilt up
 void draw_sword_in_head(Pen& pen, double cx, double head_top);

@@ -34,7 +34,7 @@ void face_slayer(Pen& pen, bool with_sword) {
         l.mouth = Mouth::Flat;
     }
     draw_bust(pen, l);
-    Tones beard = tones(palette::hair_black, Rgb{24, 20, 32});
+    Ramp beard = tones(palette::hair_black, Rgb{24, 20, 32});
     pen.tone(polygon({{45, 80}, {55, 80}, {53, 87}, {50, 93}, {47, 87}}), beard, {1, 2, 0, 0});
     pen.fill(ellipse(38, 36, 5, 3), l.skin.light);  // the shine on his scalp
     if (with_sword) draw_sword_in_head(pen, 50, 28);
@@ -43,7 +43,7 @@ void face_slayer(Pen& pen, bool with_sword) {
 
 // The hero lying in bed: his head on the pillow, the quilt drawn up to the chin.
 void face_hero_in_bed(Pen& pen, bool asleep) {
-    Tones pillow = tones(Rgb{200, 216, 240}, Rgb{152, 168, 208});
+    Ramp pillow = tones(Rgb{200, 216, 240}, Rgb{152, 168, 208});
     pen.tone(ellipse(50, 62, 46, 30), pillow, {4, 4, 0, 0});
     Look l = hero();
     l.clothes = Clothes::None;
@@ -77,7 +77,7 @@ void face_god(Pen& pen, bool permed) {
     if (permed) {
         for (auto [x, y] : {std::pair{28, 36}, {40, 24}, {58, 22}, {70, 30}, {75, 44}, {23, 50}, {22, 70}, {78, 66},
                             {24, 84}, {76, 84}}) {
-            pen.rim(ellipse(x, y, 3, 3) - ellipse(x + 0.7, y + 0.5, 1.4, 1.4), god_hair.shade);  // one curl
+            pen.rim(ellipse(x, y, 3, 3) - ellipse(x + 0.7, y + 0.5, 1.4, 1.4), god_hair.dark);  // one curl
             pen.set(x - 1, y - 2, god_hair.light);
         }
         draw_sparkle(pen, 8, 20);
@@ -103,8 +103,8 @@ void face_win(Pen& pen) {
     Look l = win();
     draw_bust(pen, l);
     draw_headband(pen, l, red_cloth, Knot::Right, 3);
-    pen.line(36, 68, 40, 72, l.skin.shade);  // the scar of an old duel
-    pen.line(37, 67, 41, 71, mix(l.skin.shade, blood, 0.3));
+    pen.line(36, 68, 40, 72, l.skin.dark);  // the scar of an old duel
+    pen.line(37, 67, 41, 71, mix(l.skin.dark, blood, 0.3));
 }
 
 void face_hermit_ghost(Pen& pen) {
@@ -113,7 +113,7 @@ void face_hermit_ghost(Pen& pen) {
     l.eyes = Eyes::Closed;
     l.cloth = tones(Rgb{196, 184, 236}, Rgb{148, 136, 204});  // his purple robe and gold collar, faded
     l.trim = tones(Rgb{236, 224, 168}, Rgb{192, 176, 136});
-    Tones flame = tones(Rgb{120, 176, 248}, Rgb{72, 112, 216});
+    Ramp flame = tones(Rgb{120, 176, 248}, Rgb{72, 112, 216});
     for (int side : {-1, 1}) {  // will-o'-wisps on either side
         int x = 50 + side * 38;
         Region wisp = ellipse(x, 80, 6, 6) | polygon({{x - 6.0, 79}, {x + side * 2.0, 66}, {x + side * 7.0, 58}, {x + 6.0, 79}});
@@ -191,11 +191,11 @@ void face_knife_and_spider(Pen& pen) {
     // The top of ロザル's head fills the bottom; the spider sits on it as the knife comes down.
     Region scalp = ellipse(50, 140, 56, 44);
     pen.tone(scalp, father_hair, {3, 3, 0, 3});
-    for (int x = 10; x < 92; x += 9) pen.line(x, 104, x + 4, 116, father_hair.shade);
+    for (int x = 10; x < 92; x += 9) pen.line(x, 104, x + 4, 116, father_hair.dark);
     pen.fill(star(44, 62, 10, 26, 9), light_yellow);
     pen.rim(star(44, 62, 10, 26, 9), palette::gold_shade);
     draw_spider(pen, 42, 84, 1, false);
-    Tones blade = tones(palette::metal, palette::metal_shade);
+    Ramp blade = tones(palette::metal, palette::metal_shade);
     pen.tone(polygon({{46, 66}, {70, 30}, {78, 36}}), blade, {1, 2, 0, 0});
     pen.line(51, 62, 72, 33, near_white);
     pen.tone(polygon({{66, 28}, {76, 22}, {84, 38}, {74, 42}}), blade, {1, 1, 0, 0});
@@ -214,7 +214,7 @@ void face_friend_cap(Pen& pen) {
     l.cloth = tones(palette::cloth_yellow, palette::cloth_yellow_shade);
     l.trim = tones(palette::cloth_green, palette::cloth_green_shade);
     draw_bust(pen, l);
-    Tones cap = tones(palette::cloth_green, palette::cloth_green_shade);
+    Ramp cap = tones(palette::cloth_green, palette::cloth_green_shade);
     pen.tone(ellipse(50, 40, 25, 17) & box(0, 0, 100, 44), cap, {3, 2, 0, 2});
     pen.tone(ellipse(50, 45, 29, 4.5) & box(0, 42, 100, 60), cap, {0, 2, 0, 0});
     pen.fill(ellipse(50, 23, 3, 2), palette::cloth_green_shade);
@@ -267,7 +267,7 @@ void face_friend_glasses(Pen& pen) {
 void face_win_powered(Pen& pen) {
     draw_aura(pen, Rgb{152, 72, 216}, 50, 56);
     Look l = win();
-    l.hair = swept_hair(Tones{Rgb{168, 128, 232}, win_hair.base, win_hair.shade});  // the aura lights his dark hair
+    l.hair = swept_hair(Ramp{win_hair.dark, win_hair.mid, Rgb{168, 128, 232}});  // the aura lights his dark hair
     l.hair.mass = spiky(50, 47, 23, 23,
                         {{-172, 12, 14}, {-146, 19, 12}, {-120, 18, 11}, {-95, 17, 10}, {-68, 20, 11}, {-40, 20, 11},
                          {-12, 14, 13}, {12, 8, 11}}) &
@@ -276,7 +276,7 @@ void face_win_powered(Pen& pen) {
     l.mouth = Mouth::Grin;
     draw_bust(pen, l);
     draw_headband(pen, l, red_cloth, Knot::Right, 3);
-    pen.line(36, 68, 40, 72, l.skin.shade);
+    pen.line(36, 68, 40, 72, l.skin.dark);
     pen.sprite(68, 44, vein_rows, {{'o', palette::cloth_red}});
 }
 

@@ -3,7 +3,7 @@
 
 namespace face_art {
 
-Hair spiky_hair(Tones colour) {  // the hero's: strands sticking up and out
+Hair spiky_hair(Ramp colour) {  // the hero's: strands sticking up and out
     Hair hair;
     hair.colour = colour;
     hair.mass = spiky(50, 47, 24, 24,
@@ -15,7 +15,7 @@ Hair spiky_hair(Tones colour) {  // the hero's: strands sticking up and out
     return hair;
 }
 
-Hair ponytail_hair(Tones colour) {  // メレナ's: tied high on the right, the tail falling behind the shoulder
+Hair ponytail_hair(Ramp colour) {  // メレナ's: tied high on the right, the tail falling behind the shoulder
     Hair hair;
     hair.colour = colour;
     hair.back = ellipse(50, 50, 25, 26) |
@@ -28,7 +28,7 @@ Hair ponytail_hair(Tones colour) {  // メレナ's: tied high on the right, the 
     return hair;
 }
 
-Hair swept_hair(Tones colour) {  // ウィン's: swept up and back, one lock over the brow
+Hair swept_hair(Ramp colour) {  // ウィン's: swept up and back, one lock over the brow
     Hair hair;
     hair.colour = colour;
     hair.mass = spiky(50, 47, 23, 23,
@@ -39,7 +39,7 @@ Hair swept_hair(Tones colour) {  // ウィン's: swept up and back, one lock ove
     return hair;
 }
 
-Hair bun_hair(Tones colour) {  // アルシア's: parted in the middle and tied up in a bun
+Hair bun_hair(Ramp colour) {  // アルシア's: parted in the middle and tied up in a bun
     Hair hair;
     hair.colour = colour;
     hair.back = ellipse(50, 25, 12, 10);
@@ -50,7 +50,7 @@ Hair bun_hair(Tones colour) {  // アルシア's: parted in the middle and tied 
     return hair;
 }
 
-Hair short_hair(Tones colour) {  // ロザル's: short, a high forehead, a tuft on top
+Hair short_hair(Ramp colour) {  // ロザル's: short, a high forehead, a tuft on top
     Hair hair;
     hair.colour = colour;
     hair.mass = spiky(50, 46, 24, 22, {{-102, 5, 10}, {-84, 6, 10}, {-66, 4, 9}}) & box(0, 0, 100, 60);
@@ -59,7 +59,7 @@ Hair short_hair(Tones colour) {  // ロザル's: short, a high forehead, a tuft 
     return hair;
 }
 
-Hair perm_hair(Tones colour) {  // ゴッド's fresh perm: a round cloud of curls
+Hair perm_hair(Ramp colour) {  // ゴッド's fresh perm: a round cloud of curls
     Hair hair;
     hair.colour = colour;
     hair.back = curly(50, 54, 33, 36, 18, 4) & box(0, 0, 100, 94);
@@ -68,7 +68,7 @@ Hair perm_hair(Tones colour) {  // ゴッド's fresh perm: a round cloud of curl
     return hair;
 }
 
-Hair flowing_hair(Tones colour) {  // ゴッド's before the perm: long, combed back from a parting
+Hair flowing_hair(Ramp colour) {  // ゴッド's before the perm: long, combed back from a parting
     Hair hair;
     hair.colour = colour;
     hair.back = ellipse(50, 50, 26, 27) | polygon({{25, 52}, {75, 52}, {80, 98}, {68, 94}, {50, 98}, {32, 94}, {20, 98}});
@@ -79,7 +79,7 @@ Hair flowing_hair(Tones colour) {  // ゴッド's before the perm: long, combed 
     return hair;
 }
 
-Hair bowl_hair(Tones colour) {  // a round bowl cut, straight across the brow
+Hair bowl_hair(Ramp colour) {  // a round bowl cut, straight across the brow
     Hair hair;
     hair.colour = colour;
     hair.mass = ellipse(50, 47, 26, 25) & box(0, 0, 100, 62);
@@ -87,7 +87,7 @@ Hair bowl_hair(Tones colour) {  // a round bowl cut, straight across the brow
     return hair;
 }
 
-Hair pigtail_hair(Tones colour) {  // a little girl's: straight fringe and two tails
+Hair pigtail_hair(Ramp colour) {  // a little girl's: straight fringe and two tails
     Hair hair = bowl_hair(colour);
     hair.mass = ellipse(50, 47, 24, 24) & box(0, 0, 100, 60);
     hair.fringe = {{25, 60}, {29, 50}, {34, 53}, {40, 50}, {46, 53}, {52, 50}, {58, 53}, {64, 50}, {70, 52}, {75, 60}};

@@ -48,13 +48,13 @@ public:
         fill(r, c);
     }
 
-    void tone(const Region& r, const Tones& t, Light l = {}) {
+    void tone(const Region& r, const Ramp& t, Light l = {}) {
         rim(r);
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x) {
                 if (!r(x, y)) continue;
-                Rgb c = t.base;
-                if (!r(x + l.shade_x, y + l.shade_y)) c = t.shade;
+                Rgb c = t.mid;
+                if (!r(x + l.shade_x, y + l.shade_y)) c = t.dark;
                 else if ((l.light_x || l.light_y) && !r(x - l.light_x, y - l.light_y)) c = t.light;
                 set(x, y, c);
             }
