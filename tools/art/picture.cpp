@@ -16,13 +16,10 @@ void Pic::erase(int x, int y) {
 void Pic::part(const Mask& m, const Ramp& r, Shade s) {
     if (s.ink)
         trace_rim(w_, h_, [&](int x, int y) { return m.in(x, y); }, [&](int x, int y) { set(x, y, s.ink_colour); });
+    auto inside = [&](int x, int y) { return m.in(x, y); };
     for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
-            if (!m.in(x, y)) continue;
-            bool dark = (s.sx || s.sy) && !m.in(x + s.sx, y + s.sy);
-            bool lit = s.light && !m.in(x - s.light, y - s.light);
-            set(x, y, dark ? r.dark : lit ? r.light : r.mid);
-        }
+        for (int x = 0; x < w_; ++x)
+            if (m.in(x, y)) set(x, y, shaded_tone(r, inside, x, y, s.sx, s.sy, s.light, s.light));
 }
 
 void Pic::fill(const Mask& m, Rgb c) {

@@ -51,13 +51,8 @@ public:
     void tone(const Region& r, const Ramp& t, Light l = {}) {
         rim(r);
         for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                if (!r(x, y)) continue;
-                Rgb c = t.mid;
-                if (!r(x + l.shade_x, y + l.shade_y)) c = t.dark;
-                else if ((l.light_x || l.light_y) && !r(x - l.light_x, y - l.light_y)) c = t.light;
-                set(x, y, c);
-            }
+            for (int x = 0; x < width_; ++x)
+                if (r(x, y)) set(x, y, shaded_tone(t, r, x, y, l.shade_x, l.shade_y, l.light_x, l.light_y));
     }
 
     void line(int x0, int y0, int x1, int y1, Rgb c, double half_width = 0.5) {
