@@ -5,8 +5,6 @@
 
 #include "gfx/text.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>

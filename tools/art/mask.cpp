@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 Mask& Mask::ellipse(double cx, double cy, double rx, double ry, bool on) {
     for (int y = int(cy - ry) - 1; y <= int(cy + ry) + 1; ++y)

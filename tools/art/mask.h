@@ -5,7 +5,6 @@
 #include "art/canvas.h"
 
 #include <cstdint>
-#include <string>
 #include <utility>
 #include <vector>
 

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <tuple>
-#include <utility>
 
 namespace enemies {
 namespace t = tone;

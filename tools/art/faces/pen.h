@@ -5,13 +5,6 @@
 #include "art/faces/region.h"
 #include "art/faces/tones.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <initializer_list>
-#include <string>
-#include <utility>
-#include <vector>
-
 namespace face_art {
 
 // Where a tone region is lit and where it is shaded: a pixel is shaded when the point `shade`

@@ -5,11 +5,6 @@
 #include "art/colour.h"
 #include "art/palette.h"
 
-#include <initializer_list>
-#include <string>
-#include <utility>
-#include <vector>
-
 namespace field_art {
 
 using namespace palette;

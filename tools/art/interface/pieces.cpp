@@ -3,10 +3,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace interface_art {
+
+const Rows& rectangle(const Rows& rows) {
+    for (const std::string& row : rows)
+        if (row.size() != rows.front().size()) {
+            std::fprintf(stderr, "sprite row \"%s\" is not %zu wide\n", row.c_str(), rows.front().size());
+            std::exit(1);
+        }
+    return rows;
+}
 
 void disc(Canvas& c, double cx, double cy, double r, Rgb colour) {
     for (int y = int(std::floor(cy - r)); y <= int(std::ceil(cy + r)); ++y)

@@ -4,11 +4,8 @@
 
 #include "art/canvas.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <initializer_list>
+#include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace interface_art {
@@ -21,6 +18,7 @@ constexpr Rgb deep_red{96, 16, 32};
 constexpr Rgb pink{248, 136, 160};
 constexpr Rgb violet_dark{56, 24, 96};
 constexpr Rgb violet_light{208, 136, 240};
+
 void disc(Canvas& c, double cx, double cy, double r, Rgb colour);
 
 // A stroke of round brush r from one point to another.
@@ -33,14 +31,7 @@ void ball(Canvas& c, double cx, double cy, double r, const std::vector<Rgb>& ram
 void sparkle(Canvas& c, int x, int y, int arm, Rgb colour, Rgb core = near_white);
 
 // Static sprites are checked to be rectangles, so a slipped character cannot shift a row.
-inline const Rows& rectangle(const Rows& rows) {
-    for (const std::string& row : rows)
-        if (row.size() != rows.front().size()) {
-            std::fprintf(stderr, "sprite row \"%s\" is not %zu wide\n", row.c_str(), rows.front().size());
-            std::exit(1);
-        }
-    return rows;
-}
+const Rows& rectangle(const Rows& rows);
 
 // Mirrors a left half into a whole symmetric picture; the right half may take shade letters
 // ("ab" pairs: a becomes b) so the light still falls from the left.

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
-#include <string>
 #include <utility>
 #include <vector>
 
