@@ -238,7 +238,7 @@ const Rows robe_stars = {
 void draw_looks(Canvas& sheet) {
     namespace p = palette;
     const Legend people{{'o', p::outline}, {'s', p::skin}, {'S', p::skin_shade}, {'e', Rgb{40, 32, 64}}};
-    const Legend hero = with(people, {{'h', p::hair_brown}, {'H', Rgb{96, 56, 32}}, {'l', Rgb{184, 120, 64}}, {'a', p::metal}, {'A', p::metal_shade},
+    const Legend hero = with(people, {{'h', p::hair_brown}, {'H', p::hair_brown_shade}, {'l', Rgb{184, 120, 64}}, {'a', p::metal}, {'A', p::metal_shade},
                                       {'L', Rgb{220, 228, 240}}, {'c', p::cloth_red}, {'C', p::cloth_red_shade}, {'t', p::cloth_blue},
                                       {'T', p::cloth_blue_shade}, {'k', p::wood}, {'K', p::wood_shade}, {'b', Rgb{224, 232, 244}},
                                       {'B', p::metal_shade}, {'g', p::gold}, {'G', p::gold_shade}});
@@ -248,8 +248,8 @@ void draw_looks(Canvas& sheet) {
                      {'C', Rgb{56, 44, 44}}, {'t', Rgb{80, 80, 96}}, {'T', Rgb{56, 56, 72}}, {'g', p::metal_shade}}));
     look(sheet, 5, iron_helm, with(hero, {{'m', Rgb{120, 124, 144}}, {'M', Rgb{72, 72, 92}}, {'l', Rgb{176, 180, 200}}, {'_', white}}));
 
-    const Legend girl = with(people, {{'h', p::hair_blond}, {'H', Rgb{192, 144, 48}}, {'l', Rgb{252, 232, 152}}, {'d', Rgb{224, 104, 144}},
-                                      {'D', Rgb{168, 64, 104}}, {'w', Rgb{240, 228, 212}}, {'W', Rgb{208, 192, 176}}, {'g', p::gold},
+    const Legend girl = with(people, {{'h', p::hair_blond}, {'H', p::hair_blond_shade}, {'l', Rgb{252, 232, 152}}, {'d', p::cloth_rose},
+                                      {'D', p::cloth_rose_shade}, {'w', Rgb{240, 228, 212}}, {'W', Rgb{208, 192, 176}}, {'g', p::gold},
                                       {'k', p::wood_shade}, {'b', Rgb{224, 232, 244}}, {'B', p::metal_shade}});
     const Legend bow{{'o', p::outline}, {'r', p::cloth_red}, {'R', p::cloth_red_shade}};
     look(sheet, 2, dress, girl);
@@ -259,8 +259,8 @@ void draw_looks(Canvas& sheet) {
     look(sheet, 6, circlet, {{'o', p::outline}, {'g', p::gold}, {'j', Rgb{96, 152, 232}}});
     look(sheet, 6, ribbon, bow);
 
-    const Legend reaper = with(people, {{'h', p::hair_black}, {'H', Rgb{32, 24, 40}}, {'l', Rgb{96, 88, 128}}, {'r', p::cloth_red}, {'R', p::cloth_red_shade},
-                                        {'v', p::cloth_green}, {'V', p::cloth_green_shade}, {'i', Rgb{236, 228, 204}}, {'k', p::wood_shade}, {'K', Rgb{80, 52, 32}},
+    const Legend reaper = with(people, {{'h', p::hair_black}, {'H', p::hair_black_shade}, {'l', Rgb{96, 88, 128}}, {'r', p::cloth_red}, {'R', p::cloth_red_shade},
+                                        {'v', p::cloth_green}, {'V', p::cloth_green_shade}, {'i', p::shirt_white}, {'k', p::wood_shade}, {'K', Rgb{80, 52, 32}},
                                         {'p', Rgb{120, 96, 72}}, {'P', Rgb{88, 68, 52}}, {'w', p::wood}, {'W', p::wood_shade},
                                         {'m', Rgb{216, 224, 236}}, {'M', p::metal_shade}});
     look(sheet, 3, vest, reaper);

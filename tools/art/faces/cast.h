@@ -8,12 +8,12 @@
 namespace face_art {
 
 // The party's colours are the ones their field sprites and battle pictures wear.
-inline const Ramp hero_hair = tones(palette::hair_brown, Rgb{96, 56, 32});
+inline const Ramp hero_hair = tones(palette::hair_brown, palette::hair_brown_shade);
 
-inline const Ramp melena_hair = tones(palette::hair_blond, Rgb{192, 144, 48});
-inline const Ramp win_hair{Rgb{32, 24, 40}, palette::hair_black, Rgb{96, 88, 128}};  // a cold sheen, not grey
-inline const Ramp rose_dress = tones(Rgb{224, 104, 144}, Rgb{168, 64, 104});
-inline const Ramp win_shirt = tones(Rgb{236, 228, 204}, Rgb{196, 184, 160});
+inline const Ramp melena_hair = tones(palette::hair_blond, palette::hair_blond_shade);
+inline const Ramp win_hair{palette::hair_black_shade, palette::hair_black, Rgb{96, 88, 128}};  // a cold sheen, not grey
+inline const Ramp rose_dress = tones(palette::cloth_rose, palette::cloth_rose_shade);
+inline const Ramp win_shirt = tones(palette::shirt_white, palette::shirt_white_shade);
 inline const Ramp red_cloth = tones(palette::cloth_red, palette::cloth_red_shade);
 inline const Ramp mother_hair = tones(Rgb{168, 104, 56}, Rgb{112, 64, 40});
 inline const Ramp father_hair = tones(Rgb{96, 64, 48}, Rgb{64, 40, 40});

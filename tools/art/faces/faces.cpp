@@ -241,7 +241,7 @@ void face_friend_pigtails(Pen& pen) {
 
 void face_friend_glasses(Pen& pen) {
     Look l;
-    l.hair = bowl_hair(tones(palette::hair_black, Rgb{32, 24, 40}));
+    l.hair = bowl_hair(tones(palette::hair_black, palette::hair_black_shade));
     l.head.rx = 24;
     l.head.jaw = 1.2;
     l.head.chin = 82;

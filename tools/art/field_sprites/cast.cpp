@@ -4,20 +4,20 @@
 namespace field_art {
 
 Person hero() {
-    return Person{.hair = hair_brown, .hair_shade = hero_hair_shade, .cloth = cloth_blue, .cloth_shade = cloth_blue_shade,
+    return Person{.hair = hair_brown, .hair_shade = hair_brown_shade, .cloth = cloth_blue, .cloth_shade = cloth_blue_shade,
                   .lower = brown, .lower_shade = brown_shade, .hair_style = Hair::spiky, .body = Body::tunic,
                   .held = Held::sword, .scarf = true};
 }
 
 Person melena() {
-    return Person{.hair = hair_blond, .hair_shade = blond_shade, .cloth = rose, .cloth_shade = rose_shade,
+    return Person{.hair = hair_blond, .hair_shade = hair_blond_shade, .cloth = cloth_rose, .cloth_shade = cloth_rose_shade,
                   .trim = cloth_red_shade, .hat = cloth_red, .hat_shade = cloth_red_shade, .hair_style = Hair::ponytail,
                   .hat_style = Hat::ribbon, .eyes = Eyes::lashes, .body = Body::dress, .held = Held::knife};
 }
 
 Person win() {
-    return Person{.hair = hair_black, .hair_shade = win_hair_shade, .cloth = cloth_green, .cloth_shade = cloth_green_shade,
-                  .lower = win_shirt, .lower_shade = win_shirt_shade, .trim = wood_shade, .hat = cloth_red,
+    return Person{.hair = hair_black, .hair_shade = hair_black_shade, .cloth = cloth_green, .cloth_shade = cloth_green_shade,
+                  .lower = shirt_white, .lower_shade = shirt_white_shade, .trim = wood_shade, .hat = cloth_red,
                   .hat_shade = cloth_red_shade, .hair_style = Hair::swept, .hat_style = Hat::headband,
                   .eyes = Eyes::narrow, .body = Body::vest, .held = Held::scythe, .smirk = true};
 }

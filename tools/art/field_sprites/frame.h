@@ -19,7 +19,6 @@ constexpr Rgb blush{240, 152, 144};
 constexpr Rgb skin_tan{224, 168, 120}, skin_tan_shade{184, 128, 88};
 constexpr Rgb hair_grey{176, 176, 188}, hair_white{232, 232, 240}, hair_red{200, 80, 48};
 constexpr Rgb cream{240, 232, 208}, cream_shade{200, 188, 160};
-constexpr Rgb rose{224, 104, 144}, rose_shade{168, 64, 104};
 constexpr Rgb brown{152, 100, 60}, brown_shade{108, 68, 44};
 constexpr Rgb teal{56, 152, 160}, teal_shade{32, 104, 120};
 constexpr Rgb orange{232, 136, 48}, orange_shade{176, 88, 32};
@@ -28,11 +27,8 @@ constexpr Rgb grey_cloth{140, 136, 140}, grey_cloth_shade{100, 96, 104};
 constexpr Rgb black_cloth{56, 48, 64}, black_cloth_shade{36, 32, 44};
 
 constexpr Rgb dark_eye{232, 40, 48};  // the doubles' eyes, kept when the rest is darkened
-// The cast's own shades, the same their faces and battle pictures wear.
-constexpr Rgb hero_hair_shade{96, 56, 32};
-constexpr Rgb blond_shade{192, 144, 48};
-constexpr Rgb win_hair_shade{32, 24, 40};
-constexpr Rgb win_shirt{236, 228, 204}, win_shirt_shade{196, 184, 160};
+
+// ロザル's clothes, and the glows of the magic things.
 constexpr Rgb rozal_hair{96, 64, 48}, rozal_hair_shade{64, 40, 40};
 constexpr Rgb rozal_vest{120, 88, 56}, rozal_vest_shade{80, 56, 40};
 constexpr Rgb rozal_shirt{232, 216, 176}, rozal_shirt_shade{192, 168, 128};

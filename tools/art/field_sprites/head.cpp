@@ -327,7 +327,7 @@ void draw_hat(const Pen& pen, const Person& p, const Frame& f, int frame) {
         break;
     case Hat::tiara:
         pen.grid(10, t - 3, {"......G.....", "..G..GrG..G.", ".GbG.GGG.GbG", "GGGGGGGGGGGg"},
-                 {{'G', gold}, {'g', gold_shade}, {'r', rose}, {'b', cloth_blue}});
+                 {{'G', gold}, {'g', gold_shade}, {'r', cloth_rose}, {'b', cloth_blue}});
         break;
     case Hat::helmet:
     case Hat::plume_helmet:

@@ -78,7 +78,7 @@ void draw_grave(const Pen& pen, int frame) {
              {{'S', stone}, {'s', stone_shade}, {'L', lighter(stone, 0.4)}, {'d', stone_shade}});
     // Flowers left at the foot of the stone; they nod in the wind.
     pen.grid(5 + frame, 24, {"r.y", "g.g"}, {{'r', cloth_red}, {'y', cloth_yellow}, {'g', grass_shade}});
-    pen.grid(23 - frame, 24, {"p.r", "g.g"}, {{'r', rose}, {'p', cloth_purple}, {'g', grass_shade}});
+    pen.grid(23 - frame, 24, {"p.r", "g.g"}, {{'r', cloth_rose}, {'p', cloth_purple}, {'g', grass_shade}});
     rim(pen);
 }
 
