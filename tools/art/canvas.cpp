@@ -87,13 +87,6 @@ void Canvas::fill_rect(int x, int y, int w, int h, Rgb colour) {
     ::fill_rect(context_, x, y, w, h, Colour{colour.r, colour.g, colour.b});
 }
 
-void Canvas::frame_rect(int x, int y, int w, int h, Rgb colour) {
-    fill_rect(x, y, w, 1, colour);
-    fill_rect(x, y + h - 1, w, 1, colour);
-    fill_rect(x, y, 1, h, colour);
-    fill_rect(x + w - 1, y, 1, h, colour);
-}
-
 void Canvas::fill_ellipse(int cx, int cy, int rx, int ry, Rgb colour) {
     if (rx <= 0 || ry <= 0) return;
     for (int y = -ry; y <= ry; ++y)
@@ -107,15 +100,6 @@ void Canvas::line(int x0, int y0, int x1, int y1, Rgb colour) {
 
 void Canvas::fill_polygon(std::initializer_list<std::pair<int, int>> points, Rgb colour) {
     trace_polygon(std::vector<std::pair<int, int>>(points), [&](int x, int y) { set(x, y, colour); });
-}
-
-void Canvas::vertical_gradient(int x, int y, int w, int h, Rgb top, Rgb bottom) {
-    for (int row = 0; row < h; ++row) {
-        double t = h > 1 ? double(row) / (h - 1) : 0.0;
-        Rgb c{uint8_t(top.r + (bottom.r - top.r) * t), uint8_t(top.g + (bottom.g - top.g) * t),
-              uint8_t(top.b + (bottom.b - top.b) * t)};
-        fill_rect(x, y + row, w, 1, c);
-    }
 }
 
 void Canvas::sprite(int x, int y, const Rows& rows, const Legend& legend, int magnify, bool mirror) {

@@ -61,11 +61,9 @@ public:
     Rgb get(int x, int y) const;
     void set(int x, int y, Rgb colour);  // ignores points outside
     void fill_rect(int x, int y, int w, int h, Rgb colour);
-    void frame_rect(int x, int y, int w, int h, Rgb colour);
     void fill_ellipse(int cx, int cy, int rx, int ry, Rgb colour);
     void line(int x0, int y0, int x1, int y1, Rgb colour);
     void fill_polygon(std::initializer_list<std::pair<int, int>> points, Rgb colour);
-    void vertical_gradient(int x, int y, int w, int h, Rgb top, Rgb bottom);
     // Pixel art, as trace_rows reads it, each pixel magnify x magnify.
     void sprite(int x, int y, const Rows& rows, const Legend& legend, int magnify = 1, bool mirror = false);
     // Copies a rectangle of another canvas, leaving out its pure white.

@@ -71,13 +71,6 @@ Mask& Mask::line(int x0, int y0, int x1, int y1, bool on) {
     return *this;
 }
 
-Mask& Mask::pixels(int x, int y, const Rows& rows, bool on) {
-    for (size_t j = 0; j < rows.size(); ++j)
-        for (size_t i = 0; i < rows[j].size(); ++i)
-            if (rows[j][i] != '.' && rows[j][i] != ' ') put(x + int(i), y + int(j), on);
-    return *this;
-}
-
 Mask& Mask::star(double cx, double cy, double outer, double inner, int points, double turn, bool on) {
     std::vector<Point> p;
     for (int i = 0; i < points * 2; ++i) {

@@ -1,4 +1,4 @@
-// Which pixels a shape covers, built up from ellipses, polygons, pen strokes and rows of pixels,
+// Which pixels a shape covers, built up from ellipses, polygons, pen strokes and lines,
 // and combined by cutting one shape out of another. Pixel centres sit on whole coordinates.
 #pragma once
 
@@ -32,8 +32,6 @@ public:
     Mask& rect(int x, int y, int w, int h, bool on = true);
     // One-pixel line.
     Mask& line(int x0, int y0, int x1, int y1, bool on = true);
-    // Rows of pixels: every character but '.' and ' ' is covered.
-    Mask& pixels(int x, int y, const Rows& rows, bool on = true);
     Mask& star(double cx, double cy, double outer, double inner, int points, double turn, bool on = true);
     // Leaves out what the other covers; keeps only what the other covers.
     Mask& minus(const Mask& o);
