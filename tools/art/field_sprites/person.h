@@ -46,7 +46,7 @@ struct Frame {
 };
 
 void draw_person(const Pen& pen, int frame, const Person& p, const std::function<void(const Pen&, const Frame&)>& extra = {});
-// The head's parts, drawn by head.cpp.
+// The head's parts, drawn by head.cpp, hair.cpp and hats.cpp.
 void draw_head(const Pen& pen, const Person& p, int top);
 void draw_eyes(const Pen& pen, const Person& p, int top);
 void draw_facial(const Pen& pen, const Person& p, const Frame& f, int frame);
