@@ -1,10 +1,10 @@
 // What every picture generator draws with; see canvas.h.
 #include "art/canvas.h"
 
+#include "art/colour.h"
+
 #include "gfx/text.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -51,6 +51,15 @@ int nearest(const std::vector<uint32_t>& palette, uint32_t colour) {
 
 }  // namespace
 
+Rgb legend_colour(const Legend& legend, char key) {
+    auto found = legend.find(key);
+    if (found == legend.end()) {
+        std::fprintf(stderr, "pixel art: no colour for '%c'\n", key);
+        std::exit(1);
+    }
+    return found->second;
+}
+
 Canvas::Canvas(int width, int height, Rgb background) : width_(width), height_(height) {
     context_ = create_memory_context();
     bitmap_ = create_bitmap(width, height);
@@ -78,13 +87,6 @@ void Canvas::fill_rect(int x, int y, int w, int h, Rgb colour) {
     ::fill_rect(context_, x, y, w, h, Colour{colour.r, colour.g, colour.b});
 }
 
-void Canvas::frame_rect(int x, int y, int w, int h, Rgb colour) {
-    fill_rect(x, y, w, 1, colour);
-    fill_rect(x, y + h - 1, w, 1, colour);
-    fill_rect(x, y, 1, h, colour);
-    fill_rect(x + w - 1, y, 1, h, colour);
-}
-
 void Canvas::fill_ellipse(int cx, int cy, int rx, int ry, Rgb colour) {
     if (rx <= 0 || ry <= 0) return;
     for (int y = -ry; y <= ry; ++y)
@@ -93,72 +95,17 @@ void Canvas::fill_ellipse(int cx, int cy, int rx, int ry, Rgb colour) {
 }
 
 void Canvas::line(int x0, int y0, int x1, int y1, Rgb colour) {
-    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        set(x0, y0, colour);
-        if (x0 == x1 && y0 == y1) return;
-        int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x0 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y0 += sy;
-        }
-    }
+    trace_line(x0, y0, x1, y1, [&](int x, int y) { set(x, y, colour); });
 }
 
 void Canvas::fill_polygon(std::initializer_list<std::pair<int, int>> points, Rgb colour) {
-    std::vector<std::pair<int, int>> p(points);
-    if (p.size() < 3) return;
-    int top = height_, bottom = -1;
-    for (auto& [x, y] : p) {
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-    }
-    for (int y = std::max(0, top); y <= std::min(height_ - 1, bottom); ++y) {
-        std::vector<double> crossings;
-        double scan = y + 0.5;
-        for (size_t i = 0; i < p.size(); ++i) {
-            auto [x0, y0] = p[i];
-            auto [x1, y1] = p[(i + 1) % p.size()];
-            if ((y0 <= scan) != (y1 <= scan)) crossings.push_back(x0 + (scan - y0) * double(x1 - x0) / double(y1 - y0));
-        }
-        std::sort(crossings.begin(), crossings.end());
-        for (size_t i = 0; i + 1 < crossings.size(); i += 2)
-            for (int x = int(std::ceil(crossings[i] - 0.5)); x <= int(std::floor(crossings[i + 1] - 0.5)); ++x) set(x, y, colour);
-    }
+    trace_polygon(std::vector<std::pair<int, int>>(points), [&](int x, int y) { set(x, y, colour); });
 }
 
-void Canvas::vertical_gradient(int x, int y, int w, int h, Rgb top, Rgb bottom) {
-    for (int row = 0; row < h; ++row) {
-        double t = h > 1 ? double(row) / (h - 1) : 0.0;
-        Rgb c{uint8_t(top.r + (bottom.r - top.r) * t), uint8_t(top.g + (bottom.g - top.g) * t),
-              uint8_t(top.b + (bottom.b - top.b) * t)};
-        fill_rect(x, y + row, w, 1, c);
-    }
-}
-
-void Canvas::sprite(int x, int y, const std::vector<std::string>& rows,
-                    std::initializer_list<std::pair<char, Rgb>> legend, int magnify, bool mirror) {
-    std::map<char, Rgb> colours(legend.begin(), legend.end());
-    for (size_t row = 0; row < rows.size(); ++row) {
-        const std::string& line = rows[row];
-        for (size_t column = 0; column < line.size(); ++column) {
-            char key = line[column];
-            if (key == '.' || key == ' ') continue;
-            auto found = colours.find(key);
-            if (found == colours.end()) {
-                std::fprintf(stderr, "sprite: no colour for '%c'\n", key);
-                std::exit(1);
-            }
-            int px = mirror ? int(line.size() - 1 - column) : int(column);
-            fill_rect(x + px * magnify, y + int(row) * magnify, magnify, magnify, found->second);
-        }
-    }
+void Canvas::sprite(int x, int y, const Rows& rows, const Legend& legend, int magnify, bool mirror) {
+    trace_rows(rows, legend, mirror, [&](int px, int py, Rgb colour) {
+        fill_rect(x + px * magnify, y + py * magnify, magnify, magnify, colour);
+    });
 }
 
 void Canvas::paste(const Canvas& from, int fx, int fy, int w, int h, int x, int y) {
@@ -171,6 +118,15 @@ void Canvas::paste(const Canvas& from, int fx, int fy, int w, int h, int x, int 
 
 void Canvas::text(int x, int y, int size, const char* shift_jis, Rgb colour) {
     draw_text(context_, x, y, size, shift_jis, Colour{colour.r, colour.g, colour.b});
+}
+
+void outline_shapes(Canvas& canvas, Rgb colour) { outline_shapes(canvas, 0, 0, canvas.width(), canvas.height(), colour); }
+
+void outline_shapes(Canvas& canvas, int left, int top, int width, int height, Rgb colour) {
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height && !is_white(canvas.get(left + x, top + y));
+    };
+    trace_rim(width, height, solid, [&](int x, int y) { canvas.set(left + x, top + y, colour); });
 }
 
 void make_mask(const Canvas& colour, Canvas& mask) {
@@ -236,6 +192,8 @@ bool write_bmp8(const Canvas& canvas, const std::string& path) {
 }
 
 void save_sheet(const std::string& folder, const std::string& name, const Canvas& colour, bool with_mask) {
+    if (size_t n = colour_count(colour); n > 256)
+        std::fprintf(stderr, "%s: %zu colours, more than a sheet keeps exactly; its palette will be coarse\n", name.c_str(), n);
     if (!write_bmp8(colour, folder + "/" + name + ".bmp")) {
         std::fprintf(stderr, "cannot write %s/%s.bmp\n", folder.c_str(), name.c_str());
         std::exit(1);
