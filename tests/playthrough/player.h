@@ -21,10 +21,10 @@ struct BossFight {
 };
 
 // One shop's goods as the player came to them: the gold in hand on first walking into the shop's town,
-// and when the goods were bought.
+// when the purse first held their price, and when the goods were bought.
 struct Purchase {
     int map = 0, price = 0;
-    int64_t entered_frame = -1, bought_frame = -1;
+    int64_t entered_frame = -1, afforded_frame = -1, bought_frame = -1;
     int gold_on_entering = 0, gold_on_buying = 0;
 };
 

@@ -45,6 +45,7 @@ void print_report(Player& player) {
     for (const Purchase& goods : player.purchases) {
         std::printf("[playthrough] %6dG on map %-2d", goods.price, goods.map);
         if (goods.entered_frame >= 0) std::printf("  first in town at %5.1f min with %6dG", goods.entered_frame / 1800.0, goods.gold_on_entering);
+        if (goods.afforded_frame >= 0) std::printf("  could pay at %5.1f min", goods.afforded_frame / 1800.0);
         if (goods.bought_frame >= 0) std::printf("  bought at %5.1f min with %6dG", goods.bought_frame / 1800.0, goods.gold_on_buying);
         std::printf("\n");
     }
