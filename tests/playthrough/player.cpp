@@ -11,6 +11,14 @@ using nlohmann::json;
 const json& refresh(Player& player) {
     player.state = player.game.state();
     if (player.state["scene"] != "Title") player.gold = player.state["gold"];
+    if (player.state["scene"] == "Field")
+        for (Purchase& goods : player.purchases) {
+            if (goods.entered_frame < 0 && goods.map == player.state["map"]) {
+                goods.entered_frame = player.state["frame"];
+                goods.gold_on_entering = player.gold;
+            }
+            if (goods.afforded_frame < 0 && player.gold >= goods.price) goods.afforded_frame = player.state["frame"];
+        }
     return player.state;
 }
 

@@ -20,6 +20,14 @@ struct BossFight {
     bool won = false;
 };
 
+// One shop's goods as the player came to them: the gold in hand on first walking into the shop's town,
+// when the purse first held their price, and when the goods were bought.
+struct Purchase {
+    int map = 0, price = 0;
+    int64_t entered_frame = -1, afforded_frame = -1, bought_frame = -1;
+    int gold_on_entering = 0, gold_on_buying = 0;
+};
+
 struct Player {
     explicit Player(DriverProcess& driver) : game(driver) {}
     DriverProcess& game;
@@ -35,6 +43,7 @@ struct Player {
     int flights = 0;  // attempts to run
     int gold = 0;     // in hand when last seen in play (the title forgets it)
     std::vector<BossFight> bosses;
+    std::vector<Purchase> purchases;  // one per shop's goods, in the order of the shops
     int shots = 0;  // pictures taken for ROZAL_PLAYTHROUGH_SHOTS
     int door = -1;  // the world-map object the party last went in by
     int map_arrived = -1, arrived_x = 0, arrived_y = 0;  // where the party came into the map it is on

@@ -41,6 +41,14 @@ void print_report(Player& player) {
         std::printf("[playthrough] %-12s %-5s %8d %6d %5d%% %7.1f  %s%s\n", boss.levels.c_str(),
                     boss.won && boss.restarts == 0 ? "yes" : "no", boss.restarts, boss.rounds, boss.lowest_pct,
                     boss.frames / 30.0 / 60, boss.foes.c_str(), boss.won ? "" : " (not beaten)");
+    // Each shop's goods: how long after first walking into its town the party could pay for them.
+    for (const Purchase& goods : player.purchases) {
+        std::printf("[playthrough] %6dG on map %-2d", goods.price, goods.map);
+        if (goods.entered_frame >= 0) std::printf("  first in town at %5.1f min with %6dG", goods.entered_frame / 1800.0, goods.gold_on_entering);
+        if (goods.afforded_frame >= 0) std::printf("  could pay at %5.1f min", goods.afforded_frame / 1800.0);
+        if (goods.bought_frame >= 0) std::printf("  bought at %5.1f min with %6dG", goods.bought_frame / 1800.0, goods.gold_on_buying);
+        std::printf("\n");
+    }
     std::printf("[playthrough] %d random and %d scripted battles, %d lost, %d tries to run; %lld frames (%.0f minutes), %dG in hand\n",
                 player.random_battles, player.scripted_battles, player.losses, player.flights, (long long)frames,
                 frames / 30.0 / 60, player.gold);
@@ -56,6 +64,7 @@ int seed() {
 TEST(Playthrough, FromANewGameToBothEndings) {
     DriverProcess game(fresh_folder("playthrough"), {"--seed", std::to_string(seed())});
     Player player(game);
+    note_the_shops(player);
     try {
         new_game(player);
         see_through(player);
@@ -82,6 +91,7 @@ TEST(Playthrough, NaturalRun) {
     Player player(game);
     player.trains = false;
     player.restarts_allowed = 10;
+    note_the_shops(player);
     int goal = 0;
     try {
         new_game(player);

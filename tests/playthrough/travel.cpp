@@ -337,13 +337,23 @@ void rest_if_tired(Player& player, bool before_a_fight) {
     if (!visit(player, nearest->map, nearest->object) || tired(player, 1)) stuck(player, "the inn gave no rest");
 }
 
+void note_the_shops(Player& player) {
+    for (const Shop& shop : shops) player.purchases.push_back({shop.map, shop.price});
+}
+
 void buy_what_we_can(Player& player) {
-    for (const Shop& shop : shops) {
+    for (size_t i = 0; i < std::size(shops); ++i) {
+        const Shop& shop = shops[i];
         const json& s = refresh(player);
         if (has_flag(s, shop.flag) || int(s["gold"]) < shop.price || !within_reach(player, shop.map)) continue;
         say(player, "shopping on map " + std::to_string(shop.map) + " for " + std::to_string(shop.price) + "G");
+        int gold = s["gold"];
         visit(player, shop.map, shop.object);
         if (!has_flag(refresh(player), shop.flag)) stuck(player, "the shop would not sell");
+        if (i < player.purchases.size()) {
+            player.purchases[i].bought_frame = player.state["frame"];
+            player.purchases[i].gold_on_buying = gold;
+        }
     }
 }
 

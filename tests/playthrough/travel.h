@@ -13,6 +13,8 @@ bool visit(Player& player, int map, int index);
 void rest_if_tired(Player& player, bool before_a_fight);
 // Walks up beside object `index` of `map`, going back to rest until the party gets there fresh.
 void approach(Player& player, int map, int index);
+// Starts the player's notes of every shop's goods, for the report.
+void note_the_shops(Player& player);
 // Buys every shop's goods the party can afford and has not bought yet.
 void buy_what_we_can(Player& player);
 // Fights what comes near the world-map entrance of `map` until the whole party reaches `level`.
