@@ -25,6 +25,28 @@ bool clip_copy(const PlatformBitmap& dst, const PlatformBitmap& src, int32_t& dx
     return width > 0 && height > 0;
 }
 
+// Four pixels in one vector register; loads and stores go through memcpy, so any alignment will do.
+using PixelBlock = uint32_t __attribute__((vector_size(16)));
+constexpr int32_t block_pixels = 4;
+
+PixelBlock load_block(const uint32_t* pixels) {
+    PixelBlock block;
+    std::memcpy(&block, pixels, sizeof block);
+    return block;
+}
+
+void store_block(uint32_t* pixels, PixelBlock block) { std::memcpy(pixels, &block, sizeof block); }
+
+// out[i] = combine(out[i], row[i]...) along a row, a block at a time: bitwise raster operations
+// cost a quarter of what they cost pixel by pixel. Each block is read whole before it is written.
+template <typename Combine, typename... Rows>
+void combine_row(uint32_t* out, int32_t width, Combine combine, const Rows*... rows) {
+    int32_t i = 0;
+    for (; i + block_pixels <= width; i += block_pixels)
+        store_block(out + i, combine(load_block(out + i), load_block(rows + i)...));
+    for (; i < width; ++i) out[i] = combine(out[i], rows[i]...);
+}
+
 }  // namespace
 
 PlatformBitmap* default_bitmap() {
@@ -80,9 +102,30 @@ void copy_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width, i
         const uint32_t* in = src.pixels + size_t(source_y + row) * src.width + source_x;
         switch (op) {
         case RasterOp::Copy: std::memmove(out, in, size_t(width) * sizeof(uint32_t)); break;
-        case RasterOp::And: for (int32_t i = 0; i < width; ++i) out[i] &= in[i]; break;
-        case RasterOp::Or: for (int32_t i = 0; i < width; ++i) out[i] |= in[i]; break;
+        case RasterOp::And: combine_row(out, width, [](auto to, auto from) { return to & from; }, in); break;
+        case RasterOp::Or: combine_row(out, width, [](auto to, auto from) { return to | from; }, in); break;
         }
+    }
+}
+
+void copy_masked(ContextHandle destination, int32_t x, int32_t y, int32_t width, int32_t height, ContextHandle colour,
+                 ContextHandle mask, int32_t source_x, int32_t source_y) {
+    if (destination == nullptr || colour == nullptr || mask == nullptr) return;
+    const PlatformBitmap& dst = *destination->bitmap;
+    const PlatformBitmap& ink = *colour->bitmap;
+    const PlatformBitmap& shape = *mask->bitmap;
+    bool one_pass = ink.width == shape.width && ink.height == shape.height && &dst != &ink && &dst != &shape;
+    if (!one_pass) {  // the two copies clip differently or read what they write: keep them apart
+        copy_rect(destination, x, y, width, height, mask, source_x, source_y, RasterOp::Or);
+        copy_rect(destination, x, y, width, height, colour, source_x, source_y, RasterOp::And);
+        return;
+    }
+    if (!clip_copy(dst, ink, x, y, width, height, source_x, source_y)) return;
+    for (int32_t row = 0; row < height; ++row) {
+        size_t from = size_t(source_y + row) * ink.width + source_x;
+        combine_row(dst.pixels + size_t(y + row) * dst.width + x, width,
+                    [](auto to, auto shape_pixel, auto ink_pixel) { return (to | shape_pixel) & ink_pixel; },
+                    shape.pixels + from, ink.pixels + from);
     }
 }
 
