@@ -181,6 +181,43 @@ TEST(Surfaces, SheetsMagnifyByWholePixels) {
     release_surface(magnified);
 }
 
+// Nearest-neighbour magnification, checked pixel by pixel: whole factors with rows of every tail length, from
+// inside a sheet, cut at the edges, mirrored and by factors that are not whole.
+TEST(Surfaces, StretchPicksTheNearestSourcePixel) {
+    struct Case {
+        int32_t x, y, width, height, source_x, source_y, source_width, source_height;
+    };
+    const Case cases[] = {
+        {0, 0, 64, 48, 0, 0, 32, 24},   {3, 2, 28, 14, 5, 1, 7, 7},     {1, 1, 39, 26, 9, 4, 13, 13},
+        {0, 5, 44, 22, 2, 2, 11, 11},   {2, 0, 55, 10, 0, 0, 11, 2},    {-6, -3, 48, 40, 0, 0, 12, 10},
+        {70, 60, 40, 40, 1, 1, 10, 10}, {5, 5, 30, 20, 30, 30, 15, 10}, {10, 4, 37, 23, 3, 3, 10, 9},
+        {40, 4, -24, 24, 6, 6, 6, 6},   {8, 8, 20, 20, 0, 0, 24, 24},
+    };
+    for (const Case& c : cases) {
+        Surface source{}, target{};
+        create_surface(source, 40, 40);
+        create_surface(target, 96, 80);
+        noise(source, 40, 40, 0x123456);
+        noise(target, 96, 80, 0x654321);
+        std::vector<uint32_t> expected = pixels_of(target);
+        bool mirrored = c.width < 0;
+        int32_t width = mirrored ? -c.width : c.width, left = mirrored ? c.x - width + 1 : c.x;
+        for (int32_t row = 0; row < c.height; ++row)
+            for (int32_t column = 0; column < width; ++column) {
+                int32_t dx = left + column, dy = c.y + row;
+                int32_t sx = c.source_x + (mirrored ? width - 1 - column : column) * c.source_width / width;
+                int32_t sy = c.source_y + row * c.source_height / c.height;
+                if (dx >= 0 && dy >= 0 && dx < 96 && dy < 80 && sx < 40 && sy < 40)
+                    expected[dy * 96 + dx] = pixel(source, sx, sy);
+            }
+        stretch_rect(target.dc, c.x, c.y, c.width, c.height, source.dc, c.source_x, c.source_y, c.source_width,
+                     c.source_height);
+        EXPECT_EQ(pixels_of(target), expected) << c.x << "," << c.y << " " << c.width << "x" << c.height;
+        release_surface(source);
+        release_surface(target);
+    }
+}
+
 TEST(WindowBoxes, FullPanelReproducesTheSheetAndSmallBoxesKeepTheirFrame) {
     Surface pieces{}, target{};
     make_pieces(pieces);
