@@ -262,6 +262,29 @@ TEST(Text, JapaneseTextIsDrawnWithBothShadows) {
     release_surface(target);
 }
 
+// Text reaching past any edge of its surface is the same text cut out of a larger one.
+TEST(Text, TextPastTheEdgesIsCutCleanly) {
+    constexpr int32_t margin = 24, width = 60, height = 20;
+    Surface large{}, small{};
+    create_surface(large, width + 2 * margin, height + 2 * margin);
+    create_surface(small, width, height);
+    for (int32_t x : {-13, 2, 41}) {
+        for (int32_t y : {-9, 3, 12}) {
+            fill_surface(large.dc, width + 2 * margin, height + 2 * margin, pure_black);
+            fill_surface(small.dc, width, height, pure_black);
+            draw_text_plain(large.dc, margin + x, margin + y, 14, "ろざＨＰ");
+            draw_text_plain(small.dc, x, y, 14, "ろざＨＰ");
+            bool same = true;
+            for (int32_t row = 0; row < height; ++row)
+                for (int32_t column = 0; column < width; ++column)
+                    same = same && pixel(small, column, row) == pixel(large, margin + column, margin + row);
+            EXPECT_TRUE(same) << x << "," << y;
+        }
+    }
+    release_surface(large);
+    release_surface(small);
+}
+
 TEST(Text, NumbersAreRightAlignedAndNeverCut) {
     struct Case {
         int32_t value, width;
