@@ -65,6 +65,5 @@ int stretch_to_screen(ContextHandle destination, ContextHandle source) {
 
 void draw_masked(ContextHandle destination, int32_t x, int32_t y, int32_t width, int32_t height,
                  const Surface& colour_sheet, const Surface& mask_sheet, int32_t source_x, int32_t source_y) {
-    copy_rect(destination, x, y, width, height, mask_sheet.dc, source_x, source_y, RasterOp::Or);
-    copy_rect(destination, x, y, width, height, colour_sheet.dc, source_x, source_y, RasterOp::And);
+    copy_masked(destination, x, y, width, height, colour_sheet.dc, mask_sheet.dc, source_x, source_y);
 }

@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -35,12 +36,35 @@ const FaceSubstitute face_substitutes[] = {
 
 const char* const fallback_font_file = "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf";
 
-struct Glyph {
-    int32_t left, top;       // bitmap offset from the pen position on the baseline
-    int32_t width, height;
-    int32_t advance;
-    std::vector<uint8_t> on;  // one byte per pixel, 1 = ink
+// A row's stretch of ink pixels, from the glyph bitmap's top-left corner.
+struct InkRun {
+    int32_t row, column, length;
 };
+
+struct Glyph {
+    int32_t left, top;  // bitmap offset from the pen position on the baseline
+    int32_t advance;
+    std::vector<InkRun> runs;  // drawn as whole stretches rather than tested pixel by pixel
+};
+
+// The runs of ink in a glyph bitmap of one byte per pixel, row by row.
+std::vector<InkRun> ink_runs(const std::vector<uint8_t>& on, int32_t width, int32_t height) {
+    std::vector<InkRun> runs;
+    for (int32_t row = 0; row < height; ++row) {
+        const uint8_t* pixels = on.data() + size_t(row) * size_t(width);
+        for (int32_t column = 0; column < width;) {
+            if (!pixels[column]) {
+                ++column;
+                continue;
+            }
+            int32_t end = column;
+            while (end < width && pixels[end]) ++end;
+            runs.push_back(InkRun{row, column, end - column});
+            column = end;
+        }
+    }
+    return runs;
+}
 
 // Faces stay open for the whole run (the game makes a font on every text call), and
 // glyphs are kept once drawn; both go when the platform stops.
@@ -105,21 +129,21 @@ const Glyph& glyph_for(const PlatformFont& font, char32_t code) {
         int extra = font.embolden ? 1 : 0;
         glyph.left = slot->bitmap_left;
         glyph.top = slot->bitmap_top;
-        glyph.width = int32_t(bitmap.width) + extra;
-        glyph.height = int32_t(bitmap.rows);
+        int32_t width = int32_t(bitmap.width) + extra, height = int32_t(bitmap.rows);
         // The font's own width cut to whole pixels, as a Japanese Gothic's bitmaps have it: two half-width
         // characters take the room of one full-width one, where the hinter would round 6.5 up to 7.
         glyph.advance = int32_t(slot->linearHoriAdvance >> 16) + extra;
-        glyph.on.assign(size_t(glyph.width) * size_t(glyph.height), 0);
-        for (int32_t y = 0; y < glyph.height; ++y) {
+        std::vector<uint8_t> on(size_t(width) * size_t(height), 0);
+        for (int32_t y = 0; y < height; ++y) {
             const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
             for (int32_t x = 0; x < int32_t(bitmap.width); ++x) {
                 bool ink = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= 128;
                 if (!ink) continue;
-                glyph.on[size_t(y) * glyph.width + x] = 1;
-                if (extra) glyph.on[size_t(y) * glyph.width + x + 1] = 1;  // the one-pixel smear of a synthetic bold
+                on[size_t(y) * width + x] = 1;
+                if (extra) on[size_t(y) * width + x + 1] = 1;  // the one-pixel smear of a synthetic bold
             }
         }
+        glyph.runs = ink_runs(on, width, height);
     }
     return glyph_cache.emplace(key, std::move(glyph)).first->second;
 }
@@ -188,14 +212,13 @@ void text_out(ContextHandle context, int32_t x, int32_t y, const char* text, int
     int32_t pen = x;
     for (int i = 0; i < count; ++i) {
         const Glyph& glyph = glyph_for(*font, codes[size_t(i)]);
-        for (int32_t row = 0; row < glyph.height; ++row) {
-            int32_t py = baseline - glyph.top + row;
-            if (py < 0 || py >= target.height) continue;
-            for (int32_t column = 0; column < glyph.width; ++column) {
-                int32_t px = pen + glyph.left + column;
-                if (px >= 0 && px < target.width && glyph.on[size_t(row) * glyph.width + column])
-                    target.pixels[size_t(py) * target.width + px] = ink;
-            }
+        for (const InkRun& run : glyph.runs) {
+            int32_t py = baseline - glyph.top + run.row;
+            int32_t left = std::max(pen + glyph.left + run.column, 0);
+            int32_t right = std::min(pen + glyph.left + run.column + run.length, target.width);
+            if (py < 0 || py >= target.height || left >= right) continue;
+            uint32_t* line = target.pixels + size_t(py) * size_t(target.width);
+            std::fill(line + left, line + right, ink);
         }
         pen += glyph.advance;
     }

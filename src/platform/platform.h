@@ -116,6 +116,10 @@ uint32_t* context_pixels(ContextHandle context, int32_t* width, int32_t* height)
 // Copies a rectangle between the contexts' bitmaps, clipped to both.
 void copy_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width, int32_t height,
                ContextHandle source, int32_t source_x, int32_t source_y, RasterOp op);
+// A transparent sprite: the mask ORed in, then the colour ANDed over it, from the same place of
+// both sources; the same picture as the two copies, in one pass where it can.
+void copy_masked(ContextHandle destination, int32_t x, int32_t y, int32_t width, int32_t height, ContextHandle colour,
+                 ContextHandle mask, int32_t source_x, int32_t source_y);
 // Nearest-neighbour stretch of a source rectangle onto a destination rectangle; a negative
 // width mirrors the picture left to right, ending at x.
 void stretch_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width, int32_t height,

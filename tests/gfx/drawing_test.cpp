@@ -101,6 +101,70 @@ TEST(Surfaces, MaskedSpriteLeavesTheBackgroundOutsideItsShape) {
     release_surface(target);
 }
 
+// Fills a surface with bits that change from pixel to pixel, so any pixel combined with the wrong one shows.
+void noise(const Surface& surface, int width, int height, uint32_t seed) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixel(surface, x, y) = (uint32_t(x * 7919 + y * 104729) * 2654435761u ^ seed) & 0xFFFFFFu;
+}
+
+// What a raster copy does, one pixel after another: the part of the rectangle inside both bitmaps is
+// combined into the destination.
+template <typename Combine>
+void combine_by_pixel(const Surface& destination, int32_t x, int32_t y, int32_t width, int32_t height,
+                      const Surface& source, int32_t source_x, int32_t source_y, Combine combine) {
+    int32_t destination_width = 0, destination_height = 0, source_width = 0, source_height = 0;
+    context_pixels(destination.dc, &destination_width, &destination_height);
+    context_pixels(source.dc, &source_width, &source_height);
+    for (int32_t row = 0; row < height; ++row)
+        for (int32_t column = 0; column < width; ++column) {
+            int32_t dx = x + column, dy = y + row, sx = source_x + column, sy = source_y + row;
+            if (dx >= 0 && dy >= 0 && sx >= 0 && sy >= 0 && dx < destination_width && dy < destination_height &&
+                sx < source_width && sy < source_height)
+                pixel(destination, dx, dy) = combine(pixel(destination, dx, dy), pixel(source, sx, sy));
+        }
+}
+
+// A sprite is the mask ORed in and then the colour ANDed, whatever the fast path: clipped at every edge,
+// every length of a row's tail, a mask of another size, a sprite drawn onto its own sheet.
+TEST(Surfaces, MaskedSpriteIsTheMaskOredThenTheColourAnded) {
+    struct Case {
+        int32_t x, y, width, height, source_x, source_y, mask_width;
+        bool onto_colour_sheet;
+    };
+    const Case cases[] = {
+        {10, 12, 32, 32, 0, 0, 48, false},  {3, 5, 1, 9, 7, 2, 48, false},     {3, 5, 5, 7, 1, 1, 48, false},
+        {3, 5, 7, 3, 2, 30, 48, false},     {3, 5, 9, 4, 40, 0, 48, false},    {-5, 20, 23, 10, 0, 0, 48, false},
+        {50, -3, 30, 17, 6, 4, 48, false},  {20, 58, 13, 20, 3, 3, 48, false}, {10, 10, 20, 20, -6, -2, 48, false},
+        {10, 10, 40, 30, 0, 0, 21, false},  {12, 3, 17, 11, 0, 0, 48, true},   {3, 1, 17, 11, 12, 5, 48, true},
+    };
+    struct Pictures {
+        Surface colour{}, mask{}, target{};
+    };
+    for (const Case& c : cases) {
+        Pictures by_pixel, drawn;
+        for (Pictures* p : {&by_pixel, &drawn}) {
+            create_surface(p->colour, 48, 40);
+            create_surface(p->mask, c.mask_width, 40);
+            create_surface(p->target, 64, 64);
+            noise(p->colour, 48, 40, 0x5A5A5A);
+            noise(p->mask, c.mask_width, 40, 0x0F0F0F);
+            noise(p->target, 64, 64, 0x333333);
+        }
+        auto onto = [&](Pictures& p) -> Surface& { return c.onto_colour_sheet ? p.colour : p.target; };
+        Pictures& r = by_pixel;
+        combine_by_pixel(onto(r), c.x, c.y, c.width, c.height, r.mask, c.source_x, c.source_y,
+                         [](uint32_t to, uint32_t from) { return to | from; });
+        combine_by_pixel(onto(r), c.x, c.y, c.width, c.height, r.colour, c.source_x, c.source_y,
+                         [](uint32_t to, uint32_t from) { return to & from; });
+        draw_masked(onto(drawn).dc, c.x, c.y, c.width, c.height, drawn.colour, drawn.mask, c.source_x, c.source_y);
+        EXPECT_EQ(pixels_of(onto(drawn)), pixels_of(onto(r))) << c.x << "," << c.y << " " << c.width << "x" << c.height;
+        EXPECT_EQ(pixels_of(drawn.colour), pixels_of(r.colour));
+        for (Pictures* p : {&by_pixel, &drawn})
+            for (Surface* surface : {&p->colour, &p->mask, &p->target}) release_surface(*surface);
+    }
+}
+
 TEST(Surfaces, SheetsMagnifyByWholePixels) {
     int32_t saved = scale;
     scale = 3;
@@ -115,6 +179,43 @@ TEST(Surfaces, SheetsMagnifyByWholePixels) {
     scale = saved;
     release_surface(source);
     release_surface(magnified);
+}
+
+// Nearest-neighbour magnification, checked pixel by pixel: whole factors with rows of every tail length, from
+// inside a sheet, cut at the edges, mirrored and by factors that are not whole.
+TEST(Surfaces, StretchPicksTheNearestSourcePixel) {
+    struct Case {
+        int32_t x, y, width, height, source_x, source_y, source_width, source_height;
+    };
+    const Case cases[] = {
+        {0, 0, 64, 48, 0, 0, 32, 24},   {3, 2, 28, 14, 5, 1, 7, 7},     {1, 1, 39, 26, 9, 4, 13, 13},
+        {0, 5, 44, 22, 2, 2, 11, 11},   {2, 0, 55, 10, 0, 0, 11, 2},    {-6, -3, 48, 40, 0, 0, 12, 10},
+        {70, 60, 40, 40, 1, 1, 10, 10}, {5, 5, 30, 20, 30, 30, 15, 10}, {10, 4, 37, 23, 3, 3, 10, 9},
+        {40, 4, -24, 24, 6, 6, 6, 6},   {8, 8, 20, 20, 0, 0, 24, 24},
+    };
+    for (const Case& c : cases) {
+        Surface source{}, target{};
+        create_surface(source, 40, 40);
+        create_surface(target, 96, 80);
+        noise(source, 40, 40, 0x123456);
+        noise(target, 96, 80, 0x654321);
+        std::vector<uint32_t> expected = pixels_of(target);
+        bool mirrored = c.width < 0;
+        int32_t width = mirrored ? -c.width : c.width, left = mirrored ? c.x - width + 1 : c.x;
+        for (int32_t row = 0; row < c.height; ++row)
+            for (int32_t column = 0; column < width; ++column) {
+                int32_t dx = left + column, dy = c.y + row;
+                int32_t sx = c.source_x + (mirrored ? width - 1 - column : column) * c.source_width / width;
+                int32_t sy = c.source_y + row * c.source_height / c.height;
+                if (dx >= 0 && dy >= 0 && dx < 96 && dy < 80 && sx < 40 && sy < 40)
+                    expected[dy * 96 + dx] = pixel(source, sx, sy);
+            }
+        stretch_rect(target.dc, c.x, c.y, c.width, c.height, source.dc, c.source_x, c.source_y, c.source_width,
+                     c.source_height);
+        EXPECT_EQ(pixels_of(target), expected) << c.x << "," << c.y << " " << c.width << "x" << c.height;
+        release_surface(source);
+        release_surface(target);
+    }
 }
 
 TEST(WindowBoxes, FullPanelReproducesTheSheetAndSmallBoxesKeepTheirFrame) {
@@ -159,6 +260,29 @@ TEST(Text, JapaneseTextIsDrawnWithBothShadows) {
     EXPECT_EQ(colours_in(target, 0, 0, 200, 4), std::set<uint32_t>{black});
     EXPECT_EQ(colours_in(target, 0, 0, 4, 40), std::set<uint32_t>{black});
     release_surface(target);
+}
+
+// Text reaching past any edge of its surface is the same text cut out of a larger one.
+TEST(Text, TextPastTheEdgesIsCutCleanly) {
+    constexpr int32_t margin = 24, width = 60, height = 20;
+    Surface large{}, small{};
+    create_surface(large, width + 2 * margin, height + 2 * margin);
+    create_surface(small, width, height);
+    for (int32_t x : {-13, 2, 41}) {
+        for (int32_t y : {-9, 3, 12}) {
+            fill_surface(large.dc, width + 2 * margin, height + 2 * margin, pure_black);
+            fill_surface(small.dc, width, height, pure_black);
+            draw_text_plain(large.dc, margin + x, margin + y, 14, "ろざＨＰ");
+            draw_text_plain(small.dc, x, y, 14, "ろざＨＰ");
+            bool same = true;
+            for (int32_t row = 0; row < height; ++row)
+                for (int32_t column = 0; column < width; ++column)
+                    same = same && pixel(small, column, row) == pixel(large, margin + column, margin + row);
+            EXPECT_TRUE(same) << x << "," << y;
+        }
+    }
+    release_surface(large);
+    release_surface(small);
 }
 
 TEST(Text, NumbersAreRightAlignedAndNeverCut) {
