@@ -13,6 +13,8 @@
 
 struct PlatformFont {
     HFONT handle;
+    std::wstring face;
+    bool embolden;  // drawn twice a pixel apart, each character a pixel wider
 };
 
 namespace {
@@ -22,6 +24,15 @@ const wchar_t* const carried_face = L"IPAGothic";
 
 HANDLE carried_font = nullptr;  // the registration of the carried font, once made
 std::map<std::wstring, bool> installed_faces;
+
+// A face's advances in its design units, to cut them to whole pixels as the font has them (the hinter
+// would round a half-width 6.5 up to 7, and two half-width characters would no longer fill one full width).
+struct DesignWidths {
+    HFONT font = nullptr;  // the face at one pixel per design unit
+    int32_t em_square = 0;
+    std::map<wchar_t, int32_t> widths;
+};
+std::map<std::wstring, DesignWidths> design_widths;
 
 // Text is drawn white on black into a scratch picture, and its white pixels become ink.
 HDC scratch_dc = nullptr;
@@ -69,6 +80,41 @@ std::wstring usable_face(const char* face) {
     return carried_face;
 }
 
+DesignWidths& design_widths_of(const std::wstring& face, HDC dc) {
+    DesignWidths& design = design_widths[face];
+    if (design.font != nullptr || design.em_square < 0) return design;
+    OUTLINETEXTMETRICW metrics{};
+    metrics.otmSize = sizeof metrics;
+    design.em_square = GetOutlineTextMetricsW(dc, sizeof metrics, &metrics) != 0 ? int32_t(metrics.otmEMSquare) : -1;
+    if (design.em_square > 0)
+        design.font = CreateFontW(-design.em_square, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                                  DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    return design;
+}
+
+// The advance of each character in whole pixels of the font selected into dc; false when the face has
+// no outlines to measure.
+bool pixel_advances(const PlatformFont& font, HDC dc, const std::wstring& text, std::vector<INT>& advances) {
+    DesignWidths& design = design_widths_of(font.face, dc);
+    if (design.font == nullptr) return false;
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const int32_t pixels_per_em = metrics.tmHeight - metrics.tmInternalLeading;
+    HGDIOBJ selected = SelectObject(dc, design.font);
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto known = design.widths.find(text[i]);
+        if (known == design.widths.end()) {
+            INT width = 0;
+            GetCharWidth32W(dc, text[i], text[i], &width);
+            known = design.widths.emplace(text[i], int32_t(width)).first;
+        }
+        advances[i] = INT(int64_t(known->second) * pixels_per_em / design.em_square);
+    }
+    SelectObject(dc, selected);
+    return true;
+}
+
 bool ensure_scratch(int32_t width, int32_t height) {
     if (scratch_dc == nullptr) scratch_dc = CreateCompatibleDC(nullptr);
     if (scratch_dc == nullptr) return false;
@@ -106,16 +152,22 @@ void release_fonts() {
     scratch_bitmap = nullptr;
     scratch_pixels = nullptr;
     scratch_width = scratch_height = 0;
+    for (auto& [face, design] : design_widths)
+        if (design.font != nullptr) DeleteObject(design.font);
+    design_widths.clear();
     if (carried_font != nullptr) RemoveFontMemResourceEx(carried_font);
     carried_font = nullptr;
     installed_faces.clear();
 }
 
+// The game's faces have no bold of their own; their bold is made here as Windows makes it for them, the
+// same picture on every system (Wine thickens outlines instead).
 FontHandle create_font(const char* face, int32_t height, int32_t weight) {
     std::wstring chosen = usable_face(face);
-    HFONT handle = CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+    bool embolden = weight >= 600;
+    HFONT handle = CreateFontW(height, 0, 0, 0, embolden ? FW_NORMAL : weight, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, chosen.c_str());
-    return new PlatformFont{handle};
+    return new PlatformFont{handle, chosen, embolden};
 }
 
 void delete_font(FontHandle font) {
@@ -151,14 +203,21 @@ void text_out(ContextHandle context, int32_t x, int32_t y, const char* text, int
     std::wstring wide = wide_from_shift_jis(text, length);
     if (wide.empty() || !ensure_scratch(1, 1)) return;
     SelectObject(scratch_dc, context->font->handle);
+    const int extra = context->font->embolden ? 1 : 0;
+    // Each character's advance, widened by the bold's extra pixel.
+    std::vector<INT> ends(wide.size()), advances(wide.size());
     SIZE extent{};
-    GetTextExtentPoint32W(scratch_dc, wide.c_str(), int(wide.size()), &extent);
-    // Room on both sides for ink that leans out of the cell: bold, italics, a negative bearing.
+    GetTextExtentExPointW(scratch_dc, wide.c_str(), int(wide.size()), 0, nullptr, ends.data(), &extent);
+    if (!pixel_advances(*context->font, scratch_dc, wide, advances))
+        for (size_t i = 0; i < wide.size(); ++i) advances[i] = ends[i] - (i > 0 ? ends[i - 1] : 0);
+    for (INT& advance : advances) advance += extra;
+    // Room on both sides for ink that leans out of the cell: a negative bearing, a wide last character.
     int32_t margin = extent.cy;
-    int32_t width = extent.cx + 2 * margin, height = extent.cy;
+    int32_t width = extent.cx + int32_t(wide.size()) * extra + 2 * margin, height = extent.cy;
     if (width <= 0 || height <= 0 || !ensure_scratch(width, height)) return;
     for (int32_t row = 0; row < height; ++row) std::memset(scratch_pixels + size_t(row) * scratch_width, 0, size_t(width) * 4);
-    TextOutW(scratch_dc, margin, 0, wide.c_str(), int(wide.size()));
+    for (int shift = 0; shift <= extra; ++shift)
+        ExtTextOutW(scratch_dc, margin + shift, 0, 0, nullptr, wide.c_str(), UINT(wide.size()), advances.data());
     GdiFlush();
     const PlatformBitmap& target = *context->bitmap;
     const uint32_t ink = pack_colour(context->text_colour);
