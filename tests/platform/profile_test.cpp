@@ -26,7 +26,7 @@ TEST(ProfileInt, ReadsWhatTheFileSaysWhateverItsLinesLookLike) {
     std::filesystem::path path = std::filesystem::current_path() / "profile_test.ini";
     for (const Case& c : cases) {
         std::ofstream(path, std::ios::binary) << c.file;
-        EXPECT_EQ(read_profile_int("Game", "Bai", 2, path.c_str()), c.expected) << c.file.substr(0, 40);
+        EXPECT_EQ(read_profile_int("Game", "Bai", 2, path.string().c_str()), c.expected) << c.file.substr(0, 40);
     }
 }
 
