@@ -17,8 +17,20 @@ if [ ! -d "$WINEPREFIX" ]; then
     wine wineboot --init > /dev/null 2>&1
 fi
 
-echo "Unit tests under Wine"
-(cd "$ROZAL_ROOT/build-windows/tests" && wine ./rozal_tests.exe --gtest_brief=1)
+# The suite in shards side by side, as ctest runs the Linux one.
+echo "Unit and scenario tests under Wine"
+shards=4
+for shard in $(seq 0 $((shards - 1))); do
+    (cd "$ROZAL_ROOT/build-windows/tests" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+        wine ./rozal_tests.exe --gtest_brief=1 > "$work/shard$shard.txt" 2>&1; echo $? > "$work/shard$shard.status") &
+done
+wait
+failed=0
+for shard in $(seq 0 $((shards - 1))); do
+    grep -E "^\[  (PASSED|FAILED) |Failure|^\[  FAILED" "$work/shard$shard.txt" || true
+    [ "$(cat "$work/shard$shard.status")" = 0 ] || failed=1
+done
+if [ $failed != 0 ]; then cat "$work"/shard*.txt; exit 1; fi
 
 # A game folder of its own for each build, as a player has it.
 game_folder() {
