@@ -51,6 +51,12 @@ done
 # Wine's GDI hints IPAGothic a little differently from our FreeType: the battle's words may move a pixel.
 echo "battle: $(python3 "$ROZAL_ROOT/tests/windows/png_difference.py" "$work/linux/battle.png" "$work/windows/battle.png" || true)"
 
+echo "Driver session without Sound/ and SE/: Windows against Linux"
+mkdir -p "$work/linux_bare" "$work/windows_bare"
+(cd "$work/linux_bare" && "$LINUX_GAME/rozal" --headless < "$SESSION" > answers.txt)
+(cd "$work/windows_bare" && wine "$WINDOWS_GAME/rozal.exe" --headless < "$SESSION" | tr -d '\r' > answers.txt)
+cmp "$work/linux_bare/answers.txt" "$work/windows_bare/answers.txt"
+
 echo "Window: the title on a private display"
 game_folder window "$WINDOWS_GAME"
 # Looks at the display once a second until the title shows as the headless build draws it, then quits
