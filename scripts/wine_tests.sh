@@ -58,21 +58,26 @@ mkdir -p "$work/linux_bare" "$work/windows_bare"
 cmp "$work/linux_bare/answers.txt" "$work/windows_bare/answers.txt"
 
 echo "Window: the title on a private display"
+# The Wine server of the headless runs knows no display; the window's needs a fresh one.
+wineserver -w
 game_folder window "$WINDOWS_GAME"
 # Looks at the display once a second until the title shows as the headless build draws it, then quits
-# the game with Escape.
+# the game with Escape (or, should it not answer, ends the Wine processes of this prefix).
 cat > "$work/window/look.sh" <<'LOOK'
 #!/bin/sh
 wine "$1" > /dev/null 2>&1 &
-xdotool search --sync --name 'ろざりえん' > /dev/null
 found=1
-for second in $(seq 30); do
+for second in $(seq 60); do
     sleep 1
     xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > screen.png
     if python3 "$2" screen.png "$3"; then found=0; break; fi
 done
 xdotool key Escape
-wait
+for second in $(seq 10); do
+    kill -0 $! 2> /dev/null || break
+    sleep 1
+done
+kill -0 $! 2> /dev/null && wineserver -k
 exit $found
 LOOK
 (cd "$work/window" && timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \

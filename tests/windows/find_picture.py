@@ -3,13 +3,18 @@
 corner is and exits with 0, or says it is not there and exits with 1. Both are 8-bit RGB PNG files."""
 import os
 import sys
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from png_difference import rows  # noqa: E402
 
 
 def main():
-    _, _, screen = rows(sys.argv[1])
+    try:
+        _, _, screen = rows(sys.argv[1])
+    except (OSError, ValueError, IndexError, UnboundLocalError, zlib.error):  # a screen caught mid-change
+        print('no picture of the screen')
+        return 1
     width, height, picture = rows(sys.argv[2])
     for top in range(len(screen) - height + 1):
         at = screen[top].find(picture[0])
