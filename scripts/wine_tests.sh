@@ -17,12 +17,13 @@ if [ ! -d "$WINEPREFIX" ]; then
     wine wineboot --init > /dev/null 2>&1
 fi
 
-# The suite in shards side by side, as ctest runs the Linux one.
+# The suite in shards side by side, as ctest runs the Linux one. The automated player takes some four
+# minutes under Wine and plays as on Linux, so it is left to the Linux suite here.
 echo "Unit and scenario tests under Wine"
 shards=4
 for shard in $(seq 0 $((shards - 1))); do
     (cd "$ROZAL_ROOT/build-windows/tests" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
-        wine ./rozal_tests.exe --gtest_brief=1 > "$work/shard$shard.txt" 2>&1; echo $? > "$work/shard$shard.status") &
+        wine ./rozal_tests.exe --gtest_brief=1 '--gtest_filter=-Playthrough.*' > "$work/shard$shard.txt" 2>&1; echo $? > "$work/shard$shard.status") &
 done
 wait
 failed=0
