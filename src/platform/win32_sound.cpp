@@ -79,7 +79,6 @@ bool read_wav(const unsigned char* data, size_t size, WAVEFORMATEX& format, cons
             return true;
         }
         at += 8 + length + (length & 1);
-        if (length > size) break;
     }
     return false;
 }
