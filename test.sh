@@ -1,11 +1,14 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs the whole test suite: once plain, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the Windows build under Wine.
 set -e
 ROZAL_ROOT=$(cd "$(dirname "$0")" && pwd)
+ROZAL_WITH_WINDOWS=1
 . "$ROZAL_ROOT/scripts/setup.sh"
 rozal_build build
 ctest --test-dir "$ROZAL_ROOT/build" --output-on-failure -j "$(nproc)"
 rozal_build build-sanitize -DROZAL_SANITIZE=ON -DROZAL_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$ROZAL_ROOT/build-sanitize" --output-on-failure -j "$(nproc)"
+rozal_build_windows
+"$ROZAL_ROOT/scripts/wine_tests.sh"

@@ -6,6 +6,11 @@ set -e
 ROZAL_PACKAGES="g++ cmake make pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev libfluidsynth-dev \
 libpng-dev fonts-ipafont-gothic fluid-soundfont-gm libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \
 xvfb xauth xdotool x11-utils python3 desktop-file-utils appstream dpkg-dev lintian"
+# The Windows build and its tests under Wine, for scripts that set ROZAL_WITH_WINDOWS=1 before sourcing
+# this one (windows.sh, test.sh): the cross compiler, Wine, GoogleTest's sources, and xwdtopnm.
+if [ -n "${ROZAL_WITH_WINDOWS:-}" ]; then
+    ROZAL_PACKAGES="$ROZAL_PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest netpbm"
+fi
 
 missing=""
 for package in $ROZAL_PACKAGES; do
@@ -29,4 +34,11 @@ rozal_build() {
     shift
     cmake -S "$ROZAL_ROOT" -B "$ROZAL_ROOT/$folder" "$@" > /dev/null
     cmake --build "$ROZAL_ROOT/$folder" -j "$(nproc)"
+}
+
+rozal_build_windows() {
+    # The Windows build takes its pictures, tunes and effects from the Linux build in build/.
+    rozal_build build
+    rozal_build build-windows -DCMAKE_TOOLCHAIN_FILE="$ROZAL_ROOT/cmake/mingw-w64.cmake" \
+        -DROZAL_HOST_BUILD="$ROZAL_ROOT/build" -DROZAL_BENCHMARKS=OFF "$@"
 }

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         table += "extern \"C\" const unsigned char " + symbol + "[], " + symbol + "_end[];\n";
         names.push_back(std::string(argv[i], size_t(equals - argv[i])));
     }
-    assembly += ".section .note.GNU-stack,\"\",@progbits\n";
+    // ELF only: the bytes ask for no executable stack. The file goes through the C preprocessor.
+    assembly += "#ifdef __ELF__\n.section .note.GNU-stack,\"\",@progbits\n#endif\n";
     table += "\nconst ResourceEntry embedded_resources[] = {\n";
     for (size_t i = 0; i < names.size(); ++i) {
         std::string symbol = "rozal_resource_" + std::to_string(i);

@@ -26,16 +26,16 @@ namespace {
 
 constexpr int max_held_keys = 16;
 
-bool parse_int(const std::string& word, long& value) {
+bool parse_int(const std::string& word, int64_t& value) {
     if (word.empty()) return false;
     errno = 0;
     char* end = nullptr;
-    value = std::strtol(word.c_str(), &end, 10);
+    value = std::strtoll(word.c_str(), &end, 10);
     return errno == 0 && end == word.c_str() + word.size();  // a NUL byte ends the number early
 }
 
 bool parse_key(const std::string& word, int32_t& key_code, bool window_key) {
-    long number = 0;
+    int64_t number = 0;
     if (parse_int(word, number)) {
         if (number < 1 || number > 254) return false;
         key_code = int32_t(number);
@@ -75,7 +75,7 @@ bool read_line(FILE* in, std::string& line) {
 bool game_running = true;
 
 // Runs the main loop until count more frames have run or the game has quit.
-void run_frames(long count) {
+void run_frames(int64_t count) {
     uint64_t target = frames_run + uint64_t(count);
     while (game_running && frames_run < target) game_running = main_loop_pass();
 }
@@ -91,7 +91,7 @@ void warp_party(int16_t map, int16_t x, int16_t y) {
 
 std::string execute(const std::vector<std::string>& words, bool& quit) {
     const std::string& command = words[0];
-    long a = 0, b = 0, c = 0;
+    int64_t a = 0, b = 0, c = 0;
     if (command == "hold") {
         int32_t keys[max_held_keys];
         int count = 0;
@@ -166,7 +166,7 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
         return "ok";
     }
     if (command == "seed") {
-        if (words.size() != 2 || !parse_int(words[1], a) || a < 0 || a > long(UINT32_MAX)) return "error seed takes a number";
+        if (words.size() != 2 || !parse_int(words[1], a) || a < 0 || a > int64_t(UINT32_MAX)) return "error seed takes a number";
         seed_random(uint32_t(a));
         return "ok";
     }

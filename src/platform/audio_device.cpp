@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "platform/midi_file.h"
+#include "platform/volume_levels.h"
 
 namespace {
 
 constexpr int buffer_frames = 1024;  // smaller crackles on busy machines, larger lags the effects
 constexpr double music_full_gain = 0.5;  // the synthesiser's gain at full music volume
-// The effects' files are 10 to 15 dB louder than the tunes (RMS); mixed 8 dB down, they stand a few dB
-// above the music, heard over it without drowning it (bench/measure_loudness.sh).
-constexpr float effect_balance = 0.4f;
 
 SDL_AudioDeviceID device_id = 0;
 std::thread soundfont_loader;
@@ -48,12 +46,6 @@ const char* find_soundfont() {
     for (const char* place : soundfont_places)
         if (path_exists(place)) return place;
     return nullptr;
-}
-
-// A volume of 0..100 as a gain, squared so that the steps sound even to the ear: 50 is 12 dB down.
-float level_for(int32_t volume) {
-    float share = float(std::clamp(volume, 0, 100)) / 100.0f;
-    return share * share;
 }
 
 void apply_music_level() {

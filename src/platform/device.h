@@ -23,4 +23,5 @@ struct Device {
 
 extern const Device sdl_device;
 extern const Device headless_device;
+extern const Device win32_device;  // Windows only
 const Device& device();

@@ -1,22 +1,10 @@
 // Shift-JIS (code page 932) decoding, for glyph lookup and for UTF-8 text out of the game.
+#include "platform/code_page.h"
 #include "platform/text_internal.h"
-
-#include <iconv.h>
 
 #include <cstring>
 
 namespace {
-
-// One conversion descriptor per direction for the whole run; iconv keeps the CP932 table.
-iconv_t to_utf32() {
-    static iconv_t descriptor = iconv_open("UTF-32LE", "CP932");
-    return descriptor;
-}
-
-iconv_t to_utf8() {
-    static iconv_t descriptor = iconv_open("UTF-8", "CP932");
-    return descriptor;
-}
 
 bool is_lead_byte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
@@ -25,17 +13,34 @@ size_t character_width(const char* text, size_t at, size_t length) {
     return is_lead_byte(static_cast<unsigned char>(text[at])) && at + 1 < length ? 2 : 1;
 }
 
-// Converts the one character at `bytes`; returns the bytes written to `out`, 0 when it cannot.
-size_t convert_character(iconv_t descriptor, const char* bytes, size_t width, char* out, size_t capacity) {
-    if (descriptor == iconv_t(-1)) return 0;
-    char in_bytes[2] = {bytes[0], width == 2 ? bytes[1] : '\0'};
-    char* in = in_bytes;
-    size_t in_left = width;
-    char* result = out;
-    size_t out_left = capacity;
-    size_t status = iconv(descriptor, &in, &in_left, &result, &out_left);
-    iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
-    return status == size_t(-1) ? 0 : size_t(result - out);
+// The character at `at`, '?' when the bytes name none.
+char32_t character_at(const char* text, size_t at, size_t width) {
+    char32_t character = U'?';
+    return decode_cp932_character(text + at, width, character) ? character : U'?';
+}
+
+// Writes a character as UTF-8; returns the bytes written (at most 4).
+size_t encode_utf8(char32_t character, char* out) {
+    if (character < 0x80) {
+        out[0] = char(character);
+        return 1;
+    }
+    if (character < 0x800) {
+        out[0] = char(0xC0 | character >> 6);
+        out[1] = char(0x80 | (character & 0x3F));
+        return 2;
+    }
+    if (character < 0x10000) {
+        out[0] = char(0xE0 | character >> 12);
+        out[1] = char(0x80 | (character >> 6 & 0x3F));
+        out[2] = char(0x80 | (character & 0x3F));
+        return 3;
+    }
+    out[0] = char(0xF0 | character >> 18);
+    out[1] = char(0x80 | (character >> 12 & 0x3F));
+    out[2] = char(0x80 | (character >> 6 & 0x3F));
+    out[3] = char(0x80 | (character & 0x3F));
+    return 4;
 }
 
 }  // namespace
@@ -44,10 +49,7 @@ int decode_shift_jis(const char* text, int32_t length, char32_t* out, int capaci
     int count = 0;
     for (size_t i = 0; i < size_t(length > 0 ? length : 0) && count < capacity;) {
         size_t width = character_width(text, i, size_t(length));
-        char32_t decoded = 0;
-        bool whole = convert_character(to_utf32(), text + i, width, reinterpret_cast<char*>(&decoded),
-                                       sizeof decoded) == sizeof decoded;
-        out[count++] = whole ? decoded : U'?';
+        out[count++] = character_at(text, i, width);
         i += width;
     }
     return count;
@@ -59,9 +61,8 @@ size_t shift_jis_to_utf8(const char* text, char* out, size_t out_size) {
     size_t length = std::strlen(text);
     for (size_t i = 0; i < length;) {
         size_t width = character_width(text, i, length);
-        char encoded[8];
-        size_t produced = convert_character(to_utf8(), text + i, width, encoded, sizeof encoded);
-        if (produced == 0) encoded[produced++] = '?';
+        char encoded[4];
+        size_t produced = encode_utf8(character_at(text, i, width), encoded);
         if (written + produced >= out_size) break;
         std::memcpy(out + written, encoded, produced);
         written += produced;

@@ -2,6 +2,7 @@
 // changes, and the opening slide. ROZAL_TEST_PICTURES=FOLDER keeps the pictures, to look at by hand.
 #include "app/config.h"
 #include "app/input.h"
+#include "app/random.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_state.h"
 #include "data/characters.h"
@@ -35,6 +36,7 @@ protected:
         scale = 2;
         use_resources(embedded_resources, embedded_resource_count);
         input_state = InputState{};
+        seed_random(1);  // the same fight whatever ran before
         start_scripted_battle(4);
     }
     void TearDown() override {

@@ -26,7 +26,7 @@ TEST(ProfileInt, ReadsWhatTheFileSaysWhateverItsLinesLookLike) {
     std::filesystem::path path = std::filesystem::current_path() / "profile_test.ini";
     for (const Case& c : cases) {
         std::ofstream(path, std::ios::binary) << c.file;
-        EXPECT_EQ(read_profile_int("Game", "Bai", 2, path.c_str()), c.expected) << c.file.substr(0, 40);
+        EXPECT_EQ(read_profile_int("Game", "Bai", 2, path.string().c_str()), c.expected) << c.file.substr(0, 40);
     }
 }
 
@@ -34,11 +34,11 @@ TEST(ProfileString, GivesTheTrimmedTextCutToFitOrTheDefault) {
     std::filesystem::path path = std::filesystem::current_path() / "profile_string.ini";
     std::ofstream(path, std::ios::binary) << "[Game]\r\nMusicVolume =  loud music \r\nEmpty=\r\n";
     char text[6];
-    EXPECT_EQ(read_profile_string("game", "musicvolume", "x", text, sizeof text, path.c_str()), 5u);
+    EXPECT_EQ(read_profile_string("game", "musicvolume", "x", text, sizeof text, path.string().c_str()), 5u);
     EXPECT_STREQ(text, "loud ");
-    EXPECT_EQ(read_profile_string("Game", "Empty", "x", text, sizeof text, path.c_str()), 0u);
+    EXPECT_EQ(read_profile_string("Game", "Empty", "x", text, sizeof text, path.string().c_str()), 0u);
     EXPECT_STREQ(text, "");
-    EXPECT_EQ(read_profile_string("Game", "SoundVolume", "none", text, sizeof text, path.c_str()), 4u);
+    EXPECT_EQ(read_profile_string("Game", "SoundVolume", "none", text, sizeof text, path.string().c_str()), 4u);
     EXPECT_STREQ(text, "none");
     EXPECT_EQ(read_profile_string("Game", "MusicVolume", "none", text, sizeof text, "missing.ini"), 4u);
 }

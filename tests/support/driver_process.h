@@ -34,9 +34,19 @@ public:
     int pid() const { return pid_; }
 
 private:
+    // The host's pipe calls: every byte written, or false; some bytes read, or 0 at the end.
+    bool write_to_game(const std::string& bytes);
+    long read_from_game(char* buffer, size_t capacity);
+
     int pid_ = -1;
+#ifdef _WIN32
+    void* process_ = nullptr;  // handles: the game, our ends of its standard input and output
+    void* to_game_ = nullptr;
+    void* from_game_ = nullptr;
+#else
     int to_game_ = -1;
     int from_game_ = -1;
+#endif
     std::string pending_;
 };
 

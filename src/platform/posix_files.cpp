@@ -1,58 +1,23 @@
-// Files on the host: the game's backslash paths, whole-file I/O, directories and INI values.
+// Files on a POSIX host: the game's backslash paths, whole-file I/O and directories.
 #include "platform/platform.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <string_view>
-#include <strings.h>
 
 namespace {
-
-constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
 std::string host_path(const char* path) {
     std::string converted(path);
     for (char& c : converted)
         if (c == '\\') c = '/';
     return converted;
-}
-
-std::string trimmed(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-// Reads an integer the way the profile read does: sign, then decimal or 0x hex digits, up to the first other character.
-int32_t leading_integer(const std::string& value) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
-    int base = 10;
-    if (i + 1 < value.size() && value[i] == '0' && (value[i + 1] == 'x' || value[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
-    }
-    uint32_t result = 0;
-    for (; i < value.size(); ++i) {
-        int digit = std::isdigit(static_cast<unsigned char>(value[i])) ? value[i] - '0'
-                    : base == 16 && std::isxdigit(static_cast<unsigned char>(value[i]))
-                        ? std::tolower(static_cast<unsigned char>(value[i])) - 'a' + 10
-                        : -1;
-        if (digit < 0) break;
-        result = result * uint32_t(base) + uint32_t(digit);
-    }
-    return negative ? int32_t(0u - result) : int32_t(result);
 }
 
 // Opens a regular file for reading and gives its length; -1 for anything else, so a pipe or a
@@ -139,36 +104,6 @@ void sync_folder_of(const std::string& path) {
     close(descriptor);
 }
 
-// The trimmed value of the first key of that name in the section; false when the file, section or key is missing.
-bool find_profile_value(const char* section, const char* key, const char* path, std::string& value) {
-    size_t size = 0;
-    unsigned char* data = read_whole_file(path, &size);
-    if (data == nullptr) return false;
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
-    // Editors that save UTF-8 may put a byte-order mark before the first section.
-    if (rest.starts_with(utf8_byte_order_mark)) rest.remove_prefix(utf8_byte_order_mark.size());
-    std::string current_section;
-    bool found = false;
-    while (!rest.empty() && !found) {
-        size_t end = std::min(rest.find('\n'), rest.size());
-        std::string text = trimmed(std::string(rest.substr(0, end)));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        if (text.empty() || text[0] == ';') continue;
-        if (text[0] == '[') {
-            size_t close = text.find(']');
-            current_section = trimmed(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-            continue;
-        }
-        size_t equals = text.find('=');
-        if (equals == std::string::npos || strcasecmp(current_section.c_str(), section) != 0) continue;
-        if (strcasecmp(trimmed(text.substr(0, equals)).c_str(), key) != 0) continue;
-        value = trimmed(text.substr(equals + 1));
-        found = true;
-    }
-    free_file_data(data);
-    return found;
-}
-
 }  // namespace
 
 uint32_t current_directory(char* buffer, uint32_t size) {
@@ -179,23 +114,6 @@ uint32_t current_directory(char* buffer, uint32_t size) {
         return 0;
     }
     return uint32_t(std::strlen(buffer));
-}
-
-int32_t read_profile_int(const char* section, const char* key, int32_t default_value, const char* path) {
-    std::string value;
-    if (!find_profile_value(section, key, path, value) || value.empty()) return default_value;
-    return leading_integer(value);
-}
-
-uint32_t read_profile_string(const char* section, const char* key, const char* default_value, char* buffer,
-                             uint32_t size, const char* path) {
-    if (size == 0) return 0;
-    std::string value;
-    if (!find_profile_value(section, key, path, value)) value = default_value;
-    uint32_t length = uint32_t(std::min<size_t>(value.size(), size - 1));
-    std::memcpy(buffer, value.data(), length);
-    buffer[length] = '\0';
-    return length;
 }
 
 bool path_exists(const char* path) {

@@ -1,15 +1,19 @@
-// Memory contexts, 32-bit bitmaps and the raster copies between them.
+// Memory contexts, 32-bit bitmaps and the raster copies between them; the picture decoder is the host's.
 #include "platform/surface_internal.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cctype>
 #include <cstring>
-#include <strings.h>
 #include <utility>
 #include <vector>
 
 namespace {
+
+bool same_ignoring_case(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b)
+        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
+    return *a == *b;
+}
 
 const ResourceEntry* resources = nullptr;
 int resource_count = 0;
@@ -231,27 +235,8 @@ void use_resources(const ResourceEntry* entries, int count) {
 
 const ResourceEntry* find_resource(const char* name) {
     for (int i = 0; i < resource_count; ++i)
-        if (strcasecmp(resources[i].name, name) == 0) return &resources[i];
+        if (same_ignoring_case(resources[i].name, name)) return &resources[i];
     return nullptr;
-}
-
-BitmapHandle decode_bmp(const unsigned char* data, size_t size) {
-    SDL_RWops* stream = SDL_RWFromConstMem(data, int(size));
-    if (stream == nullptr) return nullptr;
-    SDL_Surface* loaded = SDL_LoadBMP_RW(stream, 1);
-    if (loaded == nullptr) return nullptr;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (converted == nullptr) return nullptr;
-    BitmapHandle bitmap = create_bitmap(converted->w, converted->h);
-    for (int row = 0; row < converted->h; ++row) {
-        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
-                                                           size_t(row) * converted->pitch);
-        uint32_t* out = bitmap->pixels + size_t(row) * bitmap->width;
-        for (int column = 0; column < converted->w; ++column) out[column] = in[column] & 0x00FFFFFFu;
-    }
-    SDL_FreeSurface(converted);
-    return bitmap;
 }
 
 BitmapHandle load_bitmap_resource(const char* name) {

@@ -1,0 +1,148 @@
+// The Windows devices: a real window and its messages, the keyboard while the window has the focus,
+// the multimedia clock, and the back buffer drawn into the window by GDI.
+#include "platform/device.h"
+#include "platform/surface_internal.h"
+#include "platform/win32_text.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+namespace {
+
+const wchar_t* const window_class_name = L"RozalMainWindow";
+
+HWND window = nullptr;
+HICON icon_handle = nullptr;
+
+LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_CLOSE: post_message(MessageKind::Close, 0); return 0;  // the game decides whether to close
+    case WM_KEYDOWN: post_message(MessageKind::KeyDown, int32_t(wparam)); return 0;
+    case WM_LBUTTONDOWN: post_message(MessageKind::LeftButtonDown, 0); return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(handle, &paint);
+        EndPaint(handle, &paint);
+        invalidate_window();  // the game's own Paint draws the picture
+        return 0;
+    }
+    default: return DefWindowProcW(handle, message, wparam, lparam);
+    }
+}
+
+bool register_window_class() {
+    static bool registered = false;
+    if (registered) return true;
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = window_procedure;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    window_class.lpszClassName = window_class_name;
+    registered = RegisterClassExW(&window_class) != 0;
+    return registered;
+}
+
+// An icon from a picture: every pixel opaque.
+HICON make_icon(BitmapHandle picture) {
+    if (picture == nullptr) return nullptr;
+    HBITMAP colour = CreateBitmap(picture->width, picture->height, 1, 32, picture->pixels);
+    HBITMAP mask = CreateBitmap(picture->width, picture->height, 1, 1, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, mask);
+    PatBlt(dc, 0, 0, picture->width, picture->height, BLACKNESS);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    ICONINFO info{TRUE, 0, 0, mask, colour};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(colour);
+    DeleteObject(mask);
+    return icon;
+}
+
+bool create(const char* caption, BitmapHandle icon, int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (!register_window_class()) return false;
+    window = CreateWindowExW(0, window_class_name, wide_from_utf8(caption).c_str(), WS_OVERLAPPEDWINDOW, x, y, width,
+                             height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (window == nullptr) return false;
+    icon_handle = make_icon(icon);
+    if (icon_handle != nullptr) {
+        SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_handle));
+        SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_handle));
+    }
+    return true;
+}
+
+void destroy() {
+    if (window != nullptr) DestroyWindow(window);
+    window = nullptr;
+    if (icon_handle != nullptr) DestroyIcon(icon_handle);
+    icon_handle = nullptr;
+}
+
+WindowRect window_rect_now() {
+    RECT rect{};
+    if (window != nullptr) GetWindowRect(window, &rect);
+    return WindowRect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+WindowRect client_rect_now() {
+    RECT rect{};
+    if (window != nullptr) GetClientRect(window, &rect);
+    return WindowRect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+void move(int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (window == nullptr) return;
+    MoveWindow(window, x, y, width, height, TRUE);
+    ShowWindow(window, SW_SHOW);
+}
+
+void pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t height) {
+    if (window == nullptr) return;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = pitch;
+    info.bmiHeader.biHeight = -height;  // rows from the top, as the back buffer holds them
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC dc = GetDC(window);
+    StretchDIBits(dc, 0, 0, width, height, 0, 0, width, height, pixels, &info, DIB_RGB_COLORS, SRCCOPY);
+    ReleaseDC(window, dc);
+}
+
+// Keys count only while the window has the focus, so typing in another program never moves the party.
+int16_t key_state(int32_t key_code) {
+    if (window == nullptr || GetForegroundWindow() != window || !key_code_exists(key_code)) return 0;
+    return (GetAsyncKeyState(key_code) & 0x8000) != 0 ? int16_t(0x8000) : int16_t(0);
+}
+
+uint32_t now() {
+    static const DWORD start = timeGetTime();
+    return uint32_t(timeGetTime() - start);
+}
+
+void sleep_for(uint32_t ms) { Sleep(ms); }
+
+void screen_size(int32_t* width, int32_t* height) {
+    *width = GetSystemMetrics(SM_CXSCREEN);
+    *height = GetSystemMetrics(SM_CYSCREEN);
+}
+
+}  // namespace
+
+const Device win32_device = {create, destroy, window_rect_now, client_rect_now, move, pump, present,
+                             key_state, now, sleep_for, screen_size};
+
+// The Windows build reads no gamepads yet: there the keyboard is the one controller.
+void use_gamepad_keys(int32_t, int32_t) {}

@@ -1,0 +1,36 @@
+// The choice of back end on Windows: the real window and sound devices, or the headless stand-in.
+#include "platform/text_internal.h"
+#include "platform/win32_sound.h"
+#include "platform/window_internal.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+namespace {
+
+Backend chosen_backend = Backend::Headless;
+bool fine_timer = false;  // the system's 1 ms timer period, asked for while the window runs
+
+}  // namespace
+
+// The window back end is Backend::Sdl on every host: the native window, here Windows' own.
+bool platform_start(Backend backend) {
+    chosen_backend = backend;
+    use_device(backend == Backend::Sdl ? win32_device : headless_device);
+    if (backend == Backend::Sdl) {
+        // The frame loop sleeps a millisecond at a time; the default period would make that 15.
+        fine_timer = timeBeginPeriod(1) == TIMERR_NOERROR;
+        start_sound();
+    }
+    return true;
+}
+
+void platform_stop() {
+    drop_window();
+    stop_sound();
+    release_fonts();
+    if (fine_timer) timeEndPeriod(1);
+    fine_timer = false;
+}
+
+Backend platform_backend() { return chosen_backend; }

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Installs what is missing, builds the Linux game (whose pictures and sounds the Windows one takes) and
+# cross-builds the Windows game into build-windows/rozal-windows.zip.
+set -e
+ROZAL_ROOT=$(cd "$(dirname "$0")" && pwd)
+ROZAL_WITH_WINDOWS=1
+. "$ROZAL_ROOT/scripts/setup.sh"
+rozal_build_windows
+ls -l "$ROZAL_ROOT/build-windows/rozal-windows.zip"
