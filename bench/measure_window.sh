@@ -14,17 +14,19 @@ seconds=${ROZAL_MEASURE_SECONDS:-10}  # of each CPU reading
 printf '%s\n' "run 2" "hold decide" "run 1" "hold" "run 5" "flag 500" "flag 501" "flag 502" "warp 1 14 20" \
     "run 20" "save 1 0" "warp 0 28 29" "run 20" "save 1 1" "quit" | ./rozal --headless --seed 1 > /dev/null
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "$1"; }
 
-cpu_share() {  # percent of one core the process used over the next $seconds
-    local ticks_before ticks_after start end
-    ticks_before=$(cpu_ticks "$1")
+cpu_share() {  # percent of one core the process used over the next $seconds, and how much of it the main thread
+    local total_before total_after main_before main_after start end
+    total_before=$(cpu_ticks "/proc/$1/stat")
+    main_before=$(cpu_ticks "/proc/$1/task/$1/stat")
     start=$(date +%s%N)
     sleep "$seconds"
-    ticks_after=$(cpu_ticks "$1")
+    total_after=$(cpu_ticks "/proc/$1/stat")
+    main_after=$(cpu_ticks "/proc/$1/task/$1/stat")
     end=$(date +%s%N)
-    awk -v t="$((ticks_after - ticks_before))" -v hz="$(getconf CLK_TCK)" -v ns="$((end - start))" \
-        'BEGIN { printf "%.1f %%", 100 * t / hz / (ns / 1e9) }'
+    awk -v t="$((total_after - total_before))" -v m="$((main_after - main_before))" -v hz="$(getconf CLK_TCK)" \
+        -v ns="$((end - start))" 'BEGIN { s = ns / 1e9 * hz / 100; printf "%.1f %% (main thread %.1f)", t / s, m / s }'
 }
 
 for scale in 2 4; do
