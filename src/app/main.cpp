@@ -14,6 +14,7 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool full_screen = false;
     bool seeded = false;
     uint32_t seed = 0;
     const char* record_path = nullptr;
@@ -23,6 +24,8 @@ bool parse_options(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) {
             options.headless = true;
+        } else if (std::strcmp(argv[i], "--fullscreen") == 0) {
+            options.full_screen = true;
         } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
             char* end = nullptr;
             unsigned long value = std::strtoul(argv[++i], &end, 10);
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rozal: no display to open the window on (rozal --headless runs without one)\n");
         return 1;
     }
+    if (options.full_screen) set_full_screen(true);
     if (!start_up()) {
         platform_stop();
         return 0;
