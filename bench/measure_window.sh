@@ -16,17 +16,17 @@ printf '%s\n' "run 2" "hold decide" "run 1" "hold" "run 5" "flag 500" "flag 501"
 
 cpu_ticks() { awk '{ print $14 + $15 }' "$1"; }
 
-cpu_share() {  # percent of one core the process used over the next $seconds, and how much of it the main thread
-    local total_before total_after main_before main_after start end
-    total_before=$(cpu_ticks "/proc/$1/stat")
-    main_before=$(cpu_ticks "/proc/$1/task/$1/stat")
+x_server=$(pgrep -P "$PPID" Xvfb)  # started by xvfb-run beside this script
+
+cpu_share() {  # percent of one core the process used over the next $seconds: the whole, its main thread, the X server
+    local before after start end
+    before=$(for stat in "/proc/$1/stat" "/proc/$1/task/$1/stat" "/proc/$x_server/stat"; do cpu_ticks "$stat"; done)
     start=$(date +%s%N)
     sleep "$seconds"
-    total_after=$(cpu_ticks "/proc/$1/stat")
-    main_after=$(cpu_ticks "/proc/$1/task/$1/stat")
+    after=$(for stat in "/proc/$1/stat" "/proc/$1/task/$1/stat" "/proc/$x_server/stat"; do cpu_ticks "$stat"; done)
     end=$(date +%s%N)
-    awk -v t="$((total_after - total_before))" -v m="$((main_after - main_before))" -v hz="$(getconf CLK_TCK)" \
-        -v ns="$((end - start))" 'BEGIN { s = ns / 1e9 * hz / 100; printf "%.1f %% (main thread %.1f)", t / s, m / s }'
+    echo $before $after | awk -v hz="$(getconf CLK_TCK)" -v ns="$((end - start))" '{ s = ns / 1e9 * hz / 100
+        printf "%.1f %% (main thread %.1f, X server %.1f)", ($4 - $1) / s, ($5 - $2) / s, ($6 - $3) / s }'
 }
 
 for scale in 2 4; do
