@@ -111,7 +111,15 @@ void move(int32_t x, int32_t y, int32_t width, int32_t height) {
     SDL_SetWindowPosition(window, placed.x, placed.y);
 }
 
+// Asking the window system for what happened costs a fifth of an idle pass; every few milliseconds is
+// still far inside a frame, for the keys and for the window.
+constexpr uint32_t events_interval = 4;  // ms
+uint32_t events_asked_at = 0;
+
 void pump() {
+    uint32_t now_ms = SDL_GetTicks();
+    if (now_ms - events_asked_at < events_interval) return;
+    events_asked_at = now_ms;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
