@@ -27,7 +27,7 @@ void magnify_row(const uint32_t* source, uint32_t* target, int32_t count, int32_
 // fit on it whole.
 int32_t first_visible(int32_t at, int32_t factor) { return at < 0 ? (factor - 1 - at) / factor : 0; }
 int32_t end_visible(int32_t at, int32_t factor, int32_t length, int32_t canvas_length) {
-    return canvas_length <= at ? 0 : std::min(length, (canvas_length - at) / factor);
+    return std::min(length, (canvas_length - at) / factor);
 }
 
 }  // namespace
