@@ -46,7 +46,7 @@ bool create(const char* caption, BitmapHandle icon, int32_t x, int32_t y, int32_
     if (window == nullptr) return false;
     // Making the surface may remake the window where it was created, so it is made before any move.
     SDL_GetWindowSurface(window);
-    // A hidden window goes to full screen when it is shown, and keeps its own size and place for after.
+    // A hidden window goes to full screen when it is shown.
     if (full_screen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (icon != nullptr) {
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels, icon->width, icon->height, 32,
@@ -169,7 +169,7 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (target == nullptr) return;
     PicturePlace place = full_screen ? full_screen_place(width, height, target->w, target->h) : PicturePlace{};
-    if (target != shown.surface || target->pixels != shown.pixels || !(place == shown.place)) window_stale = true;
+    if (target != shown.surface || target->pixels != shown.pixels || place != shown.place) window_stale = true;
     bool redraw = window_stale;
     window_stale = false;
     shown = Shown{target, target->pixels, place};
