@@ -1,8 +1,8 @@
 #!/bin/bash
 # What a player pays in a real window, at scale 2 and 4: time from launch to the first picture, the windows
 # the start maps, CPU share at F3 on the title, in a town and in battle (also with the window enlarged to the
-# whole screen), and peak resident memory over title, town, field menu and battle. Runs on a private Xvfb
-# with SDL's disk audio driver and the default soundfont; the keys are typed with xdotool.
+# whole screen, and in full screen), and peak resident memory over title, town, field menu and battle. Runs
+# on a private Xvfb with SDL's disk audio driver and the default soundfont; the keys are typed with xdotool.
 # Run after ./test.sh has built (its set-up installs Xvfb, xdotool and x11-utils).
 set -e
 # A black root, so that the first picture is anything that is not black.
@@ -64,6 +64,10 @@ for scale in 2 4; do
     xdotool windowsize --sync "$window" 1920 1080
     sleep 1
     battle_enlarged=$(cpu_share "$game")
+    # Full screen without a window manager keeps the window's size, which is the screen's already.
+    xdotool key F11
+    sleep 1
+    battle_full_screen=$(cpu_share "$game")
     peak=$(awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$game/status")
     tap Escape
     wait "$game"
@@ -74,6 +78,7 @@ for scale in 2 4; do
     echo "scale $scale: first picture ${first_picture} ms; window ${geometry}; $created windows created," \
          "$mapped shown, $unmapped hidden before the title"
     echo "  CPU at F3: title $title, town $town, battle $battle, battle in a window enlarged to 1920x1080" \
-         "$battle_enlarged; peak resident memory $peak MB; the session ended in: $scene"
+         "$battle_enlarged, battle in full screen $battle_full_screen; peak resident memory $peak MB;" \
+         "the session ended in: $scene"
     rm -f session.txt
 done
