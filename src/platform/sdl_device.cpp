@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Shown {
     SDL_Surface* surface = nullptr;
     void* pixels = nullptr;
     PicturePlace place;
+    std::vector<uint32_t> picture;  // as it was drawn, when magnified
 };
 Shown shown;
 
@@ -172,7 +174,9 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
     if (target != shown.surface || target->pixels != shown.pixels || place != shown.place) window_stale = true;
     bool redraw = window_stale;
     window_stale = false;
-    shown = Shown{target, target->pixels, place};
+    shown.surface = target;
+    shown.pixels = target->pixels;
+    shown.place = place;
     if (redraw) fill_background(target);
     if (target->format->format != SDL_PIXELFORMAT_XRGB8888) {
         present_converted(pixels, pitch, width, height, target, place);
@@ -180,7 +184,7 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
     }
     RowSpan written = copy_picture(Picture{pixels, pitch, width, height},
                                    Canvas{static_cast<uint32_t*>(target->pixels), target->pitch / 4, target->w, target->h},
-                                   place, redraw);
+                                   place, redraw, shown.picture);
     // Only what changed goes to the window system; a frame like the last sends nothing.
     if (redraw) {
         SDL_UpdateWindowSurface(window);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // The picture magnified by a whole factor, its top-left corner at (x, y) in the window.
 struct PicturePlace {
@@ -34,5 +35,7 @@ struct RowSpan {
 
 // Draws the picture nearest-neighbour at its place on the canvas, clipped to it. A row the canvas already
 // shows as it should is left alone, unless every row is asked for (the canvas holds something else); the
-// rows written come back, so that only they go to the screen.
-RowSpan copy_picture(const Picture& picture, const Canvas& canvas, PicturePlace place, bool every_row);
+// rows written come back, so that only they go to the screen. Magnified, the picture last drawn is kept
+// in shown as it was, which is quicker to compare with than the canvas.
+RowSpan copy_picture(const Picture& picture, const Canvas& canvas, PicturePlace place, bool every_row,
+                     std::vector<uint32_t>& shown);

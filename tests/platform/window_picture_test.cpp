@@ -32,7 +32,7 @@ TEST(WindowPicture, FullScreenTakesTheLargestWholeFactorAndCentres) {
 constexpr uint32_t background = 0xABCDEF;
 
 struct Fixture {
-    std::vector<uint32_t> picture, canvas;
+    std::vector<uint32_t> picture, canvas, shown;
     int32_t picture_width, picture_height, canvas_width, canvas_height;
 
     Fixture(int32_t width, int32_t height, int32_t canvas_w, int32_t canvas_h)
@@ -43,7 +43,7 @@ struct Fixture {
 
     RowSpan copy(PicturePlace place, bool every_row = false) {
         return copy_picture(Picture{picture.data(), picture_width, picture_width, picture_height},
-                            Canvas{canvas.data(), canvas_width, canvas_width, canvas_height}, place, every_row);
+                            Canvas{canvas.data(), canvas_width, canvas_width, canvas_height}, place, every_row, shown);
     }
 
     // What a canvas pixel must show: the picture pixel over it, magnified nearest-neighbour, or the background.
