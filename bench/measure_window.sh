@@ -29,6 +29,16 @@ cpu_share() {  # percent of one core the process used over the next $seconds: th
         printf "%.1f %% (main thread %.1f, X server %.1f)", ($4 - $1) / s, ($5 - $2) / s, ($6 - $3) / s }'
 }
 
+# The floor under every figure: a process that does nothing but sleep 1 ms at a time, as the game's loop
+# does between frames (the waking is what costs, most of all on a virtual machine).
+python3 -c 'import time
+while True: time.sleep(0.001)' &
+sleeper=$!
+sleep 1
+floor=$(cpu_share "$sleeper" | cut -d '(' -f 1)
+kill "$sleeper"
+echo "a process that only sleeps 1 ms at a time: $floor"
+
 for scale in 2 4; do
     printf '[Game]\nBai=%s\n' "$scale" > rozal.ini
     xev -root -event substructure > windows.log 2>&1 &
