@@ -35,7 +35,7 @@ python3 -c 'import time
 while True: time.sleep(0.001)' &
 sleeper=$!
 sleep 1
-floor=$(cpu_share "$sleeper" | cut -d '(' -f 1)
+floor=$(cpu_share "$sleeper" | cut -d ' ' -f 1-2)
 kill "$sleeper"
 echo "a process that only sleeps 1 ms at a time: $floor"
 
