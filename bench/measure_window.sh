@@ -1,8 +1,8 @@
 #!/bin/bash
 # What a player pays in a real window, at scale 2 and 4: time from launch to the first picture, the windows
 # the start maps, CPU share at F3 on the title, in a town and in battle (also with the window enlarged to the
-# whole screen), and peak resident memory over title, town, field menu and battle. Runs on a private Xvfb
-# with SDL's disk audio driver and the default soundfont; the keys are typed with xdotool.
+# whole screen, and in full screen), and peak resident memory over title, town, field menu and battle. Runs
+# on a private Xvfb with SDL's disk audio driver and the default soundfont; the keys are typed with xdotool.
 # Run after ./test.sh has built (its set-up installs Xvfb, xdotool and x11-utils).
 set -e
 # A black root, so that the first picture is anything that is not black.
@@ -14,18 +14,30 @@ seconds=${ROZAL_MEASURE_SECONDS:-10}  # of each CPU reading
 printf '%s\n' "run 2" "hold decide" "run 1" "hold" "run 5" "flag 500" "flag 501" "flag 502" "warp 1 14 20" \
     "run 20" "save 1 0" "warp 0 28 29" "run 20" "save 1 1" "quit" | ./rozal --headless --seed 1 > /dev/null
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "$1"; }
 
-cpu_share() {  # percent of one core the process used over the next $seconds
-    local ticks_before ticks_after start end
-    ticks_before=$(cpu_ticks "$1")
+x_server=$(pgrep -P "$PPID" Xvfb)  # started by xvfb-run beside this script
+
+cpu_share() {  # percent of one core the process used over the next $seconds: the whole, its main thread, the X server
+    local before after start end
+    before=$(for stat in "/proc/$1/stat" "/proc/$1/task/$1/stat" "/proc/$x_server/stat"; do cpu_ticks "$stat"; done)
     start=$(date +%s%N)
     sleep "$seconds"
-    ticks_after=$(cpu_ticks "$1")
+    after=$(for stat in "/proc/$1/stat" "/proc/$1/task/$1/stat" "/proc/$x_server/stat"; do cpu_ticks "$stat"; done)
     end=$(date +%s%N)
-    awk -v t="$((ticks_after - ticks_before))" -v hz="$(getconf CLK_TCK)" -v ns="$((end - start))" \
-        'BEGIN { printf "%.1f %%", 100 * t / hz / (ns / 1e9) }'
+    echo $before $after | awk -v hz="$(getconf CLK_TCK)" -v ns="$((end - start))" '{ s = ns / 1e9 * hz / 100
+        printf "%.1f %% (main thread %.1f, X server %.1f)", ($4 - $1) / s, ($5 - $2) / s, ($6 - $3) / s }'
 }
+
+# The floor under every figure: a process that does nothing but sleep 1 ms at a time, as the game's loop
+# does between frames (the waking is what costs, most of all on a virtual machine).
+python3 -c 'import time
+while True: time.sleep(0.001)' &
+sleeper=$!
+sleep 1
+floor=$(cpu_share "$sleeper" | cut -d ' ' -f 1-2)
+kill "$sleeper"
+echo "a process that only sleeps 1 ms at a time: $floor"
 
 for scale in 2 4; do
     printf '[Game]\nBai=%s\n' "$scale" > rozal.ini
@@ -62,6 +74,10 @@ for scale in 2 4; do
     xdotool windowsize --sync "$window" 1920 1080
     sleep 1
     battle_enlarged=$(cpu_share "$game")
+    # Full screen without a window manager keeps the window's size, which is the screen's already.
+    xdotool key F11
+    sleep 1
+    battle_full_screen=$(cpu_share "$game")
     peak=$(awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$game/status")
     tap Escape
     wait "$game"
@@ -72,6 +88,7 @@ for scale in 2 4; do
     echo "scale $scale: first picture ${first_picture} ms; window ${geometry}; $created windows created," \
          "$mapped shown, $unmapped hidden before the title"
     echo "  CPU at F3: title $title, town $town, battle $battle, battle in a window enlarged to 1920x1080" \
-         "$battle_enlarged; peak resident memory $peak MB; the session ended in: $scene"
+         "$battle_enlarged, battle in full screen $battle_full_screen; peak resident memory $peak MB;" \
+         "the session ended in: $scene"
     rm -f session.txt
 done

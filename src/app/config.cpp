@@ -49,3 +49,5 @@ int32_t clamp_scale(int32_t value) {
     if (value > 4) return 4;
     return value;
 }
+
+bool read_full_screen() { return read_config_int("FullScreen", default_full_screen) == 1; }

@@ -7,6 +7,7 @@ constexpr int32_t default_scale = 2;
 constexpr int32_t default_decide_key = 90;  // Z
 constexpr int32_t default_cancel_key = 88;  // X
 constexpr int32_t default_volume = 100, max_volume = 100;  // percent
+constexpr int32_t default_full_screen = 0;
 
 extern int32_t scale;  // magnification of the logical screen, 1..4
 
@@ -21,3 +22,5 @@ int32_t read_config_key(const char* key, int32_t default_key);
 int32_t read_config_volume(const char* key);
 // "Bai" into a usable scale: 0 or less is 2, above 4 is 4.
 int32_t clamp_scale(int32_t value);
+// "FullScreen": 1 starts the window in full screen; a word or any other number is the default, 0.
+bool read_full_screen();

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rozal: no display to open the window on (rozal --headless runs without one)\n");
         return 1;
     }
+    if (options.fullscreen) set_full_screen(true);
     if (!start_up()) {
         platform_stop();
         return 0;

@@ -104,6 +104,7 @@ void game_shutdown() {
 
 bool start_up() {
     scale = clamp_scale(read_config_int("Bai", default_scale));
+    if (read_full_screen()) set_full_screen(true);
     int32_t width = scale * logical_width, height = scale * logical_height;
     if (!create_main_window(window_caption, window_icon, first_window_x, first_window_y, width, height,
                             window_procedure))

@@ -19,6 +19,7 @@ struct Device {
     uint32_t (*clock_ms)();
     void (*sleep_ms)(uint32_t ms);
     void (*screen_size)(int32_t* width, int32_t* height);
+    void (*change_full_screen)(bool on);
 };
 
 extern const Device sdl_device;

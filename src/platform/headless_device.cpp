@@ -44,9 +44,12 @@ void screen_size(int32_t* width, int32_t* height) {
     *height = 1080;
 }
 
+// Full screen is the window's alone: the driver's pictures are the back buffer.
+void change_full_screen(bool) {}
+
 }  // namespace
 
 const Device headless_device = {create, destroy, window_rect_now, client_rect_now, move, pump, present,
-                                key_state, now, sleep_for, screen_size};
+                                key_state, now, sleep_for, screen_size, change_full_screen};
 
 void set_held_keys(const int32_t* key_codes, int count) { held.assign(key_codes, key_codes + count); }

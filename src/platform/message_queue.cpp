@@ -100,6 +100,8 @@ void present_to_window(ContextHandle source, int32_t width, int32_t height) {
     device().present(bitmap.pixels, bitmap.width, width, height);
 }
 
+void set_full_screen(bool on) { device().change_full_screen(on); }
+
 int16_t async_key_state(int32_t key_code) { return device().key_state(key_code); }
 uint32_t clock_ms() { return device().clock_ms(); }
 void sleep_ms(uint32_t ms) { device().sleep_ms(ms); }

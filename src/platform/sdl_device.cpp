@@ -3,16 +3,30 @@
 #include "platform/sdl_gamepad.h"
 #include "platform/sdl_keys.h"
 #include "platform/surface_internal.h"
+#include "platform/window_picture.h"
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <thread>
+#include <vector>
 
 namespace {
 
 SDL_Window* window = nullptr;
 bool window_stale = true;  // the window surface is new or lost what it showed: all of it is drawn again
+bool full_screen = false;  // asked for before the window exists, it starts in it
+SDL_Rect placed{};          // the client area where the game last put the window
+bool placed_in_full_screen = false;
+
+// What the window surface shows: the picture went there at that place, so a row that did not change
+// need not be drawn or sent again.
+struct Shown {
+    SDL_Surface* surface = nullptr;
+    void* pixels = nullptr;
+    PicturePlace place;
+    std::vector<uint32_t> picture;  // as it was drawn, when magnified
+};
+Shown shown;
 
 struct Borders {
     int top = 0, left = 0, bottom = 0, right = 0;
@@ -35,6 +49,8 @@ bool create(const char* caption, BitmapHandle icon, int32_t x, int32_t y, int32_
     if (window == nullptr) return false;
     // Making the surface may remake the window where it was created, so it is made before any move.
     SDL_GetWindowSurface(window);
+    // A hidden window goes to full screen when it is shown.
+    if (full_screen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (icon != nullptr) {
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels, icon->width, icon->height, 32,
                                                                   icon->width * 4, SDL_PIXELFORMAT_XRGB8888);
@@ -49,6 +65,28 @@ bool create(const char* caption, BitmapHandle icon, int32_t x, int32_t y, int32_
 void destroy() {
     if (window != nullptr) SDL_DestroyWindow(window);
     window = nullptr;
+    shown = Shown{};
+}
+
+void change_full_screen(bool on) {
+    full_screen = on;
+    if (window == nullptr) return;
+    // Leaving full screen, the window system puts the window back where it was, at the size it had; a
+    // window that started in full screen was never anywhere, so it goes where the game placed it.
+    SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on && placed_in_full_screen) {
+        SDL_SetWindowSize(window, placed.w, placed.h);
+        SDL_SetWindowPosition(window, placed.x, placed.y);
+        placed_in_full_screen = false;
+    }
+    window_stale = true;
+    invalidate_window();
+}
+
+bool full_screen_key(const SDL_KeyboardEvent& key) {
+    SDL_Scancode code = key.keysym.scancode;
+    bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    return code == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
 }
 
 WindowRect client_rect_now() {
@@ -68,19 +106,34 @@ WindowRect window_rect_now() {
 void move(int32_t x, int32_t y, int32_t width, int32_t height) {
     if (window == nullptr) return;
     Borders frame = borders();
-    SDL_SetWindowSize(window, width - frame.left - frame.right, height - frame.top - frame.bottom);
+    placed = SDL_Rect{x + frame.left, y + frame.top, width - frame.left - frame.right, height - frame.top - frame.bottom};
+    placed_in_full_screen = full_screen;
+    SDL_SetWindowSize(window, placed.w, placed.h);
     // Some window systems place a window only once it is shown.
     SDL_ShowWindow(window);
-    SDL_SetWindowPosition(window, x + frame.left, y + frame.top);
+    SDL_SetWindowPosition(window, placed.x, placed.y);
 }
 
+// Asking the window system for what happened costs a fifth of an idle pass; every few milliseconds is
+// still far inside a frame, for the keys and for the window.
+constexpr uint32_t events_interval = 4;  // ms
+uint32_t events_asked_at = 0;
+
 void pump() {
+    uint32_t now_ms = SDL_GetTicks();
+    if (now_ms - events_asked_at < events_interval) return;
+    events_asked_at = now_ms;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
         case SDL_QUIT: post_message(MessageKind::Close, 0); break;
         case SDL_KEYDOWN:
-            if (int32_t code = key_code_for(event.key.keysym)) post_message(MessageKind::KeyDown, code);
+            // The full-screen keys belong to the window, not to the game; a held key toggles once.
+            if (full_screen_key(event.key)) {
+                if (event.key.repeat == 0) change_full_screen(!full_screen);
+            } else if (int32_t code = key_code_for(event.key.keysym)) {
+                post_message(MessageKind::KeyDown, code);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) post_message(MessageKind::LeftButtonDown, 0);
@@ -98,26 +151,50 @@ void pump() {
     }
 }
 
+// Beyond the picture: the window background (white) in a window enlarged by hand, black in full screen.
+void fill_background(SDL_Surface* target) {
+    Uint8 level = full_screen ? 0x00 : 0xFF;
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, level, level, level));
+}
+
+// A window surface of another pixel format: SDL converts the whole picture every time.
+void present_converted(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t height, SDL_Surface* target,
+                       PicturePlace place) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
+                                                              pitch * 4, SDL_PIXELFORMAT_XRGB8888);
+    if (picture == nullptr) return;
+    SDL_Rect area{place.x, place.y, width * place.factor, height * place.factor};
+    SDL_BlitScaled(picture, nullptr, target, &area);
+    SDL_FreeSurface(picture);
+    SDL_UpdateWindowSurface(window);
+}
+
 void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t height) {
     if (window == nullptr) return;
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (target == nullptr) return;
-    // The window background (white) shows beyond the picture when the window is enlarged; it is drawn
-    // only when the surface is new or was lost, and otherwise only the picture goes to the window.
-    if (window_stale) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0xFF, 0xFF, 0xFF));
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
-                                                              pitch * 4, SDL_PIXELFORMAT_XRGB8888);
-    if (picture != nullptr) {
-        SDL_BlitSurface(picture, nullptr, target, nullptr);
-        SDL_FreeSurface(picture);
-    }
-    if (window_stale) {
-        SDL_UpdateWindowSurface(window);
-        window_stale = false;
+    PicturePlace place = full_screen ? full_screen_place(width, height, target->w, target->h) : PicturePlace{};
+    if (target != shown.surface || target->pixels != shown.pixels || place != shown.place) window_stale = true;
+    bool redraw = window_stale;
+    window_stale = false;
+    shown.surface = target;
+    shown.pixels = target->pixels;
+    shown.place = place;
+    if (redraw) fill_background(target);
+    if (target->format->format != SDL_PIXELFORMAT_XRGB8888) {
+        present_converted(pixels, pitch, width, height, target, place);
         return;
     }
-    SDL_Rect shown{0, 0, std::min(width, target->w), std::min(height, target->h)};
-    SDL_UpdateWindowSurfaceRects(window, &shown, 1);
+    RowSpan written = copy_picture(Picture{pixels, pitch, width, height},
+                                   Canvas{static_cast<uint32_t*>(target->pixels), target->pitch / 4, target->w, target->h},
+                                   place, redraw, shown.picture);
+    // Only what changed goes to the window system; a frame like the last sends nothing.
+    if (redraw) {
+        SDL_UpdateWindowSurface(window);
+    } else if (!written.empty()) {
+        SDL_Rect rows{0, written.first, target->w, written.end - written.first};
+        SDL_UpdateWindowSurfaceRects(window, &rows, 1);
+    }
 }
 
 // Keys count only while the window has the focus: SDL's state follows the window's own key events
@@ -151,4 +228,4 @@ void screen_size(int32_t* width, int32_t* height) {
 }  // namespace
 
 const Device sdl_device = {create, destroy, window_rect_now, client_rect_now, move, pump, present,
-                           key_state, now, sleep_for, screen_size};
+                           key_state, now, sleep_for, screen_size, change_full_screen};

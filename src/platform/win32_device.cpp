@@ -139,10 +139,13 @@ void screen_size(int32_t* width, int32_t* height) {
     *height = GetSystemMetrics(SM_CYSCREEN);
 }
 
+// The Windows build has no full screen yet: F11 and Alt+Enter change nothing there.
+void change_full_screen(bool) {}
+
 }  // namespace
 
 const Device win32_device = {create, destroy, window_rect_now, client_rect_now, move, pump, present,
-                             key_state, now, sleep_for, screen_size};
+                             key_state, now, sleep_for, screen_size, change_full_screen};
 
 // The Windows build reads no gamepads yet: there the keyboard is the one controller.
 void use_gamepad_keys(int32_t, int32_t) {}

@@ -51,8 +51,10 @@ protected:
         pump();
     }
 
-    // Takes the window's messages as the main loop does, which is when SDL hears from controllers.
+    // Takes the window's messages as the main loop does, which is when SDL hears from controllers; the
+    // window asks for them every few milliseconds, so the wait lets this pass be one that asks.
     static void pump() {
+        SDL_Delay(5);
         Message message{};
         while (take_message(message)) {
         }
