@@ -1,6 +1,7 @@
 // The command line: the options the program knows, their help, and reading them.
 #include "app/options.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,8 +16,9 @@ struct OptionEntry {
 
 bool read_seed(Options& options, const char* value) {
     char* end = nullptr;
-    unsigned long seed = std::strtoul(value, &end, 10);
-    if (*value < '0' || *value > '9' || *end != '\0') return false;
+    // 64 bits to read with on every host (long is 32 on Windows), so a seed past 32 bits is refused alike.
+    unsigned long long seed = std::strtoull(value, &end, 10);
+    if (*value < '0' || *value > '9' || *end != '\0' || seed > UINT32_MAX) return false;
     options.seeded = true;
     options.seed = uint32_t(seed);
     return true;

@@ -67,6 +67,7 @@ TEST(Options, WhatIsNotAnOptionIsNamedOnceAndIgnored) {
         {{"--headless", "save.txt"}, "save.txt"},
         {{"--headless", "--seed", "x1"}, "x1"},
         {{"--headless", "--seed", "-3"}, "-3"},
+        {{"--headless", "--seed", "4294967296"}, "4294967296"},
         {{"--headless", "--seed"}, "--seed"},
         {{"--headless", "--record"}, "--record"},
     };
