@@ -105,6 +105,7 @@ void start_audio() {
     if (device_id == 0) return;
     // The soundfont is large; it loads while the title waits, and the first tune waits for it if needed.
     soundfont_loader = std::thread([] { synth = make_synth(settings); });
+    use_music_output(&synth_output);
     SDL_PauseAudioDevice(device_id, 0);
 }
 
@@ -113,6 +114,7 @@ void stop_audio() {
     if (device_id != 0) SDL_CloseAudioDevice(device_id);
     device_id = 0;
     release_music();
+    use_music_output(nullptr);
     if (synth != nullptr) delete_fluid_synth(synth.load());
     if (settings != nullptr) delete_fluid_settings(settings);
     synth = nullptr;
@@ -120,8 +122,6 @@ void stop_audio() {
     effect_samples.clear();
     effect_position = 0;
 }
-
-bool audio_device_running() { return device_id != 0; }
 
 void set_music_volume(int32_t volume) { music_level = level_for(volume); }
 void set_sound_volume(int32_t volume) { effect_level = level_for(volume); }

@@ -184,20 +184,6 @@ FontHandle create_font(const char* face, int32_t height, int32_t weight) {
 
 void delete_font(FontHandle font) { delete font; }
 
-FontHandle select_font(ContextHandle context, FontHandle font) {
-    if (context == nullptr) return nullptr;
-    FontHandle previous = context->font;
-    context->font = font;
-    return previous;
-}
-
-void set_text_colour(ContextHandle context, Colour colour) {
-    if (context != nullptr) context->text_colour = colour;
-}
-
-void set_background_transparent(ContextHandle context) {
-    if (context != nullptr) context->transparent = true;
-}
 int32_t vertical_pixels_per_inch(ContextHandle) { return 96; }
 
 void text_out(ContextHandle context, int32_t x, int32_t y, const char* text, int32_t length) {

@@ -149,10 +149,6 @@ KeyNames names_for(int32_t key_code) {
 
 }  // namespace
 
-bool key_code_exists(int32_t key_code) {
-    return key_code >= 0 && key_code < key_code_count && key_table[key_code].key != SDL_SCANCODE_UNKNOWN;
-}
-
 bool sdl_key_down(int32_t key_code, const Uint8* keys) {
     KeyNames names = names_for(key_code);
     return (names.key != SDL_SCANCODE_UNKNOWN && keys[names.key]) ||

@@ -1,6 +1,7 @@
 // What the platform's sound files share: the one audio device, the synthesiser and the music sequencer.
 #pragma once
 
+#include "platform/music_sequencer.h"
 #include "platform/platform.h"
 
 #include <fluidsynth.h>
@@ -8,8 +9,6 @@
 // Opens the audio device and starts loading the soundfont in the background (window back end only).
 void start_audio();
 void stop_audio();
-// True while an audio device plays; otherwise music runs on the clock and nothing sounds.
-bool audio_device_running();
 void lock_audio();
 void unlock_audio();
 // The synthesiser with its soundfont, waiting for the load if it is still running; null when there is none.
@@ -18,10 +17,6 @@ fluid_synth_t* music_synth();
 fluid_synth_t* loaded_synth();
 // Makes a synthesiser with the soundfont loaded; null when no soundfont can be found.
 fluid_synth_t* make_synth(fluid_settings_t*& settings);
-
-// The music device, called with the audio lock held from the audio thread: render frames of music into
-// interleaved stereo (adding nothing when nothing plays).
-void render_music(float* out, int frames);
-// Called by the game thread each pass: posts the end notification of a play that has run out.
-void poll_music();
-void release_music();
+// The music sequencer's output while the audio device plays: FluidSynth, rendered on the audio thread.
+// Without an audio device the sequencer runs on the clock and nothing sounds.
+extern const MusicOutput synth_output;

@@ -176,21 +176,6 @@ void delete_font(FontHandle font) {
     delete font;
 }
 
-FontHandle select_font(ContextHandle context, FontHandle font) {
-    if (context == nullptr) return nullptr;
-    FontHandle previous = context->font;
-    context->font = font;
-    return previous;
-}
-
-void set_text_colour(ContextHandle context, Colour colour) {
-    if (context != nullptr) context->text_colour = colour;
-}
-
-void set_background_transparent(ContextHandle context) {
-    if (context != nullptr) context->transparent = true;
-}
-
 int32_t vertical_pixels_per_inch(ContextHandle) {
     HDC screen = GetDC(nullptr);
     int32_t dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;

@@ -49,7 +49,7 @@ void silence_midi() {
     controller_on_every_channel(123);
 }
 
-const MusicOutput midi_output = {send_midi, reset_midi, release_midi, silence_midi};
+const MusicOutput midi_output = {.send = send_midi, .reset = reset_midi, .release = release_midi, .silence = silence_midi};
 
 uint32_t little_endian(const unsigned char* bytes, int count) {
     uint32_t value = 0;
