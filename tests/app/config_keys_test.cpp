@@ -2,9 +2,10 @@
 #include "app/input.h"
 #include "app/main_loop.h"
 
+#include "support/in_folder.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -22,10 +23,7 @@ TEST(ConfigKeys, ACodeThatNamesNoKeyFallsBackToTheDefault) {
         {"[Game]\nKetteiKey=13\nCancelKey=16\n", 13, 16},
         {"[Game]\nKetteiKey=88\nCancelKey=88\n", 88, 88},
     };
-    std::filesystem::path saved = std::filesystem::current_path();
-    std::filesystem::path folder = saved / "config_keys";
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
+    InFolder folder("config_keys");
     for (const Case& c : cases) {
         std::ofstream("rozal.ini") << c.file;
         game_init();
@@ -33,7 +31,6 @@ TEST(ConfigKeys, ACodeThatNamesNoKeyFallsBackToTheDefault) {
         EXPECT_EQ(input_state.key_code[KeyCancel], c.cancel) << c.file;
         game_shutdown();
     }
-    std::filesystem::current_path(saved);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // MusicVolume and SoundVolume from rozal.ini: out of range the nearest end, not a number the default.
 #include "app/config.h"
 
+#include "support/in_folder.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -18,10 +19,7 @@ TEST(ConfigVolume, ReadsZeroToAHundredAndMendsTheRest) {
         {"101", 100},   {"100000", 100}, {"-1", 0},   {"-400", 0},  {"", 100},   {"loud", 100},
         {"-x", 100},    {"half", 100},   {"40%", 40},
     };
-    std::filesystem::path saved = std::filesystem::current_path();
-    std::filesystem::path folder = saved / "config_volume";
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
+    InFolder folder("config_volume");
     for (const Case& c : cases) {
         std::ofstream file("rozal.ini");
         file << "[Game]\nBai=2\n";
@@ -30,7 +28,6 @@ TEST(ConfigVolume, ReadsZeroToAHundredAndMendsTheRest) {
         EXPECT_EQ(read_config_volume("MusicVolume"), c.volume) << (c.value ? c.value : "missing");
         EXPECT_EQ(read_config_volume("SoundVolume"), c.volume) << (c.value ? c.value : "missing");
     }
-    std::filesystem::current_path(saved);
 }
 
 }  // namespace

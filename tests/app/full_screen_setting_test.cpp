@@ -1,6 +1,8 @@
 // FullScreen in rozal.ini: only 1 starts in full screen; a word or a number out of range is the default.
 #include "app/config.h"
 
+#include "support/in_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,16 +27,12 @@ TEST(FullScreenSetting, OnlyOneTurnsItOn) {
         {"[Game]\nFullScreen=\n", false},
         {"[Other]\nFullScreen=1\n", false},
     };
-    std::filesystem::path saved = std::filesystem::current_path();
-    std::filesystem::path folder = saved / "full_screen_setting";
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
+    InFolder folder("full_screen_setting");
     for (const Case& c : cases) {
         std::filesystem::remove("rozal.ini");
         if (c.file != nullptr) std::ofstream("rozal.ini") << c.file;
         EXPECT_EQ(read_full_screen(), c.full_screen) << (c.file ? c.file : "no file");
     }
-    std::filesystem::current_path(saved);
 }
 
 }  // namespace

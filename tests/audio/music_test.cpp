@@ -2,10 +2,13 @@
 #include "audio/music.h"
 #include "platform/platform.h"
 
+#include "support/in_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,23 +35,21 @@ protected:
     void SetUp() override {
         // Notifications go to the game window, so there must be one.
         if (!window_exists()) create_main_window("music test", "", 0, 0, 320, 240, ignore_message);
-        saved = std::filesystem::current_path();
-        std::filesystem::path folder = saved / (std::string("music_fixture_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder / "Sound");
+        in_folder.emplace(this_test_folder("music_fixture_"));
+        std::filesystem::create_directories("Sound");
         auto write = [&](const char* name, const std::vector<unsigned char>& bytes) {
-            std::ofstream(folder / "Sound" / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+            std::ofstream(std::filesystem::path("Sound") / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         };
         write("One.mid", tiny_midi(2));  // one second
         write("Two.mid", tiny_midi(4));  // two seconds
         write("Broken.mid", {'M', 'T', 'h', 'd', 0, 0});
-        std::filesystem::current_path(folder);
         drain();
     }
     void TearDown() override {
         if (music_open) close_music();
         drain();
         music_track[0] = '\0';
-        std::filesystem::current_path(saved);
+        in_folder.reset();
     }
     // Lets time pass on the virtual clock, handling the notifications as the window does. Returns how many came.
     int wait_ms(uint32_t ms) {
@@ -70,7 +71,7 @@ protected:
             }
         return notifications;
     }
-    std::filesystem::path saved;
+    std::optional<InFolder> in_folder;
 };
 
 TEST_F(Music, ATrackStartedFromSilenceKeepsLooping) {

@@ -2,12 +2,15 @@
 #include "data/save_file.h"
 #include "data/saved_state.h"
 
+#include "support/in_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,23 +19,21 @@ namespace {
 class SaveFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = std::filesystem::current_path();
-        folder = saved / (std::string("save_fixture_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
+        in_folder.emplace(this_test_folder("save_fixture_"));
+        folder = in_folder->path();
         std::memset(roster, 0, sizeof roster);
         world_state = WorldState{};
         event_flags = EventFlags{};
     }
-    void TearDown() override { std::filesystem::current_path(saved); }
+    void TearDown() override { in_folder.reset(); }
     SavePath slot(int page, int number) {
         SavePath path;
         save_path(page, number, path);
         ensure_save_directory(path);
         return path;
     }
-    std::filesystem::path saved, folder;
+    std::optional<InFolder> in_folder;
+    std::filesystem::path folder;
 };
 
 TEST_F(SaveFile, IsTheByteImageOfTheThreeBlocksInTheirFolder) {

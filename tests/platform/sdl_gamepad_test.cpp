@@ -6,9 +6,10 @@
 #include "support/sdl_backend.h"
 
 #include <SDL.h>
+#include "support/in_folder.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -125,10 +126,7 @@ TEST_F(Gamepad, APadPluggedInBeforeStartUpCountsAndTheButtonsFollowTheConfigured
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     ASSERT_NE(pad, nullptr);
 
-    std::filesystem::path saved = std::filesystem::current_path();
-    std::filesystem::path folder = saved / "gamepad_keys";
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
+    InFolder folder("gamepad_keys");
     std::ofstream("rozal.ini") << "[Game]\nKetteiKey=13\nCancelKey=32\n";
     game_init();
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
@@ -139,7 +137,6 @@ TEST_F(Gamepad, APadPluggedInBeforeStartUpCountsAndTheButtonsFollowTheConfigured
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
     EXPECT_EQ(keys_down(), std::set<int32_t>{32});
     game_shutdown();
-    std::filesystem::current_path(saved);
     unplug(pad);
 }
 

@@ -5,20 +5,19 @@
 #include "platform/platform.h"
 #include "screens/save_screen.h"
 
+#include "support/in_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
 class SaveScreenKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = std::filesystem::current_path();
-        std::filesystem::path folder = saved / (std::string("save_screen_fixture_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
+        in_folder.emplace(this_test_folder("save_screen_fixture_"));
         scale = 1;
         for (Surface* surface : {&back_buffer, &work_surface, &screen_copy, &magnified, &pieces, &cursor, &mask})
             create_surface(*surface, 320, 240);
@@ -30,7 +29,7 @@ protected:
             release_surface(*surface);
         set_held_keys(nullptr, 0);
         scale = 2;
-        std::filesystem::current_path(saved);
+        in_folder.reset();
     }
     // One frame with exactly these keys newly down.
     int frame(std::initializer_list<int32_t> keys) {
@@ -40,7 +39,7 @@ protected:
         sample_input();
         return run_save_screen_frame();
     }
-    std::filesystem::path saved;
+    std::optional<InFolder> in_folder;
     Surface magnified{}, pieces{}, cursor{}, mask{};
 };
 
