@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     use_resources(embedded_resources, embedded_resource_count);
-    if (!platform_start(options.headless ? Backend::Headless : Backend::Sdl)) {
+    if (!platform_start(options.headless ? Backend::Headless : Backend::Window)) {
         std::fprintf(stderr, "rozal: no display to open the window on (rozal --headless runs without one)\n");
         return 1;
     }

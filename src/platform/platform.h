@@ -7,7 +7,7 @@
 
 // ---- Back ends -------------------------------------------------------------
 
-enum class Backend { Sdl, Headless };
+enum class Backend { Window, Headless };
 
 // Chooses the devices; call once before anything else. Returns false when the
 // real window system cannot be started, as when there is no display.

@@ -24,8 +24,8 @@ bool shows_a_window() {
 
 bool platform_start(Backend backend) {
     chosen_backend = backend;
-    use_device(backend == Backend::Sdl ? sdl_device : headless_device);
-    if (backend == Backend::Sdl) {
+    use_device(backend == Backend::Window ? sdl_device : headless_device);
+    if (backend == Backend::Window) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
         if (!shows_a_window()) {
             SDL_Quit();
@@ -41,7 +41,7 @@ void platform_stop() {
     drop_window();
     stop_audio();
     release_fonts();
-    if (chosen_backend == Backend::Sdl) {
+    if (chosen_backend == Backend::Window) {
         stop_gamepads();
         SDL_Quit();
     }

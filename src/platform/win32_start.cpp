@@ -13,11 +13,10 @@ bool fine_timer = false;  // the system's 1 ms timer period, asked for while the
 
 }  // namespace
 
-// The window back end is Backend::Sdl on every host: the native window, here Windows' own.
 bool platform_start(Backend backend) {
     chosen_backend = backend;
-    use_device(backend == Backend::Sdl ? win32_device : headless_device);
-    if (backend == Backend::Sdl) {
+    use_device(backend == Backend::Window ? win32_device : headless_device);
+    if (backend == Backend::Window) {
         // The frame loop sleeps a millisecond at a time; the default period would make that 15.
         fine_timer = timeBeginPeriod(1) == TIMERR_NOERROR;
         start_sound();

@@ -122,7 +122,7 @@ TEST_F(Gamepad, APadPluggedInBeforeStartUpCountsAndTheButtonsFollowTheConfigured
     platform_stop();
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     SDL_Joystick* pad = plug_in();
-    ASSERT_TRUE(platform_start(Backend::Sdl));
+    ASSERT_TRUE(platform_start(Backend::Window));
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     ASSERT_NE(pad, nullptr);
 

@@ -17,7 +17,7 @@ public:
         environment_.insert(environment_.begin(), {"SDL_VIDEODRIVER", "dummy"});
         for (const auto& [name, value] : environment_) setenv(name.c_str(), value.c_str(), 1);
         platform_stop();
-        started_ = platform_start(Backend::Sdl);
+        started_ = platform_start(Backend::Window);
     }
     ~SdlBackend() {
         platform_stop();
