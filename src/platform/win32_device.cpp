@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "platform/surface_internal.h"
 #include "platform/win32_text.h"
+#include "platform/window_picture.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -13,8 +14,53 @@ const wchar_t* const window_class_name = L"RozalMainWindow";
 
 HWND window = nullptr;
 HICON icon_handle = nullptr;
+bool shown = false;              // the window has been placed and shown by move
+bool full_screen_wanted = false;
+bool in_full_screen = false;
+RECT windowed_rect{};            // where leaving full screen puts the window back
+
+void enter_full_screen() {
+    GetWindowRect(window, &windowed_rect);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& area = monitor.rcMonitor;
+    SetWindowLongPtrW(window, GWL_STYLE, WS_POPUP | WS_VISIBLE);
+    SetWindowPos(window, HWND_TOP, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                 SWP_FRAMECHANGED);
+    in_full_screen = true;
+}
+
+void leave_full_screen() {
+    SetWindowLongPtrW(window, GWL_STYLE, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    SetWindowPos(window, HWND_NOTOPMOST, windowed_rect.left, windowed_rect.top, windowed_rect.right - windowed_rect.left,
+                 windowed_rect.bottom - windowed_rect.top, SWP_FRAMECHANGED);
+    in_full_screen = false;
+}
+
+// Before the window is shown the wish is kept; move shows the window and then grants it.
+void change_full_screen(bool on) {
+    full_screen_wanted = on;
+    if (window == nullptr || !shown || on == in_full_screen) return;
+    if (on)
+        enter_full_screen();
+    else
+        leave_full_screen();
+    InvalidateRect(window, nullptr, TRUE);
+    invalidate_window();
+}
+
+// The full-screen keys belong to the window, not to the game; a held key toggles once.
+bool full_screen_key(UINT message, WPARAM wparam, LPARAM lparam) {
+    bool alt_enter = message == WM_SYSKEYDOWN && wparam == VK_RETURN && (lparam & (1 << 29)) != 0;
+    bool f11 = message == WM_KEYDOWN && wparam == VK_F11;
+    if (!alt_enter && !f11) return false;
+    if ((lparam & (1 << 30)) == 0) change_full_screen(!full_screen_wanted);
+    return true;
+}
 
 LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
+    if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && full_screen_key(message, wparam, lparam)) return 0;
     switch (message) {
     case WM_CLOSE: post_message(MessageKind::Close, 0); return 0;  // the game decides whether to close
     case WM_KEYDOWN: post_message(MessageKind::KeyDown, int32_t(wparam)); return 0;
@@ -77,6 +123,7 @@ bool create(const char* caption, BitmapHandle icon, int32_t x, int32_t y, int32_
 void destroy() {
     if (window != nullptr) DestroyWindow(window);
     window = nullptr;
+    shown = in_full_screen = false;
     if (icon_handle != nullptr) DestroyIcon(icon_handle);
     icon_handle = nullptr;
 }
@@ -95,8 +142,14 @@ WindowRect client_rect_now() {
 
 void move(int32_t x, int32_t y, int32_t width, int32_t height) {
     if (window == nullptr) return;
+    if (in_full_screen) {
+        windowed_rect = RECT{x, y, x + width, y + height};
+        return;
+    }
     MoveWindow(window, x, y, width, height, TRUE);
     ShowWindow(window, SW_SHOW);
+    shown = true;
+    if (full_screen_wanted) change_full_screen(true);
 }
 
 void pump() {
@@ -117,7 +170,25 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     HDC dc = GetDC(window);
-    StretchDIBits(dc, 0, 0, width, height, 0, 0, width, height, pixels, &info, DIB_RGB_COLORS, SRCCOPY);
+    PicturePlace place;
+    if (in_full_screen) {
+        RECT client{};
+        GetClientRect(window, &client);
+        place = full_screen_place(width, height, client.right, client.bottom);
+        // Black around the picture: the window's own background is white.
+        int32_t shown_width = width * place.factor, shown_height = height * place.factor;
+        int32_t right = place.x + shown_width, bottom = place.y + shown_height;
+        auto black = [dc](int32_t x, int32_t y, int32_t w, int32_t h) {
+            if (w > 0 && h > 0) PatBlt(dc, x, y, w, h, BLACKNESS);
+        };
+        black(0, 0, client.right, place.y);
+        black(0, bottom, client.right, client.bottom - bottom);
+        black(0, place.y, place.x, shown_height);
+        black(right, place.y, client.right - right, shown_height);
+        SetStretchBltMode(dc, COLORONCOLOR);  // whole pixels, nearest-neighbour
+    }
+    StretchDIBits(dc, place.x, place.y, width * place.factor, height * place.factor, 0, 0, width, height, pixels, &info,
+                  DIB_RGB_COLORS, SRCCOPY);
     ReleaseDC(window, dc);
 }
 
@@ -138,9 +209,6 @@ void screen_size(int32_t* width, int32_t* height) {
     *width = GetSystemMetrics(SM_CXSCREEN);
     *height = GetSystemMetrics(SM_CYSCREEN);
 }
-
-// The Windows build has no full screen yet: F11 and Alt+Enter change nothing there.
-void change_full_screen(bool) {}
 
 }  // namespace
 
