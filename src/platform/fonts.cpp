@@ -47,5 +47,6 @@ void text_out(ContextHandle context, int32_t x, int32_t y, const char* text, int
     int count = decode_shift_jis(text, length, codes.get(), length);
     int32_t baseline = y + ascent_pixels(font);
     int32_t pen = x;
-    for (int i = 0; i < count; ++i) pen = draw_glyph(*context->bitmap, pen, baseline, glyph_for(font, codes[size_t(i)]), ink);
+    for (int i = 0; i < count; ++i)
+        pen = draw_glyph(*context->bitmap, pen, baseline, glyph_for(font, codes[size_t(i)]), ink);
 }
