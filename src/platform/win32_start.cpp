@@ -6,6 +6,10 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+
 namespace {
 
 Backend chosen_backend = Backend::Headless;
@@ -16,6 +20,12 @@ bool fine_timer = false;  // the system's 1 ms timer period, asked for while the
 bool platform_start(Backend backend) {
     chosen_backend = backend;
     use_device(backend == Backend::Window ? win32_device : headless_device);
+    if (backend == Backend::Headless) {
+        // The driver's lines are bytes, as on Linux: in text mode the C library would end the input at
+        // a Ctrl-Z and put a carriage return before every answer's line feed.
+        _setmode(_fileno(stdin), _O_BINARY);
+        _setmode(_fileno(stdout), _O_BINARY);
+    }
     if (backend == Backend::Window) {
         // The frame loop sleeps a millisecond at a time; the default period would make that 15.
         fine_timer = timeBeginPeriod(1) == TIMERR_NOERROR;
