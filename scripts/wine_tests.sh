@@ -39,34 +39,43 @@ game_folder() {
     cp -r "$2/Sound" "$2/SE" "$work/$1/"
 }
 
+# The Windows game's folders are named in Japanese, as a player's user folder may be, which Wine's
+# code page here (1252) cannot spell: saves, sounds, the configuration and a recording find them all the same.
+windows="$work/ゲーム"
+
 echo "Driver session: Windows against Linux"
 game_folder linux "$LINUX_GAME"
-game_folder windows "$WINDOWS_GAME"
+game_folder ゲーム "$WINDOWS_GAME"
 (cd "$work/linux" && "$LINUX_GAME/rozal" --headless < "$SESSION" > answers.txt)
-(cd "$work/windows" && wine "$WINDOWS_GAME/rozal.exe" --headless < "$SESSION" | tr -d '\r' > answers.txt)
-cmp "$work/linux/answers.txt" "$work/windows/answers.txt"
-cmp "$work/linux/SAVE000001/000" "$work/windows/SAVE000001/000"
+(cd "$windows" && wine "$WINDOWS_GAME/rozal.exe" --headless < "$SESSION" > answers.txt)
+cmp "$work/linux/answers.txt" "$windows/answers.txt"
+cmp "$work/linux/SAVE000001/000" "$windows/SAVE000001/000"
 for picture in title town; do
-    python3 "$ROZAL_ROOT/tests/windows/png_difference.py" "$work/linux/$picture.png" "$work/windows/$picture.png"
+    python3 "$ROZAL_ROOT/tests/windows/png_difference.py" "$work/linux/$picture.png" "$windows/$picture.png"
 done
 # Wine's GDI hints IPAGothic a little differently from our FreeType: the battle's words may move a pixel.
-echo "battle: $(python3 "$ROZAL_ROOT/tests/windows/png_difference.py" "$work/linux/battle.png" "$work/windows/battle.png" || true)"
+echo "battle: $(python3 "$ROZAL_ROOT/tests/windows/png_difference.py" "$work/linux/battle.png" "$windows/battle.png" || true)"
+
+echo "rozal.ini in a folder named in Japanese"
+printf '[Game]\r\nBai=3\r\n' > "$windows/rozal.ini"
+client=$(cd "$windows" && printf 'run 1\nstate\nquit\n' | wine "$WINDOWS_GAME/rozal.exe" --headless | grep -o '"client":[^]]*]')
+[ "$client" = '"client":[960,720]' ] || { echo "rozal.ini was not read: $client"; exit 1; }
 
 echo "Driver session without Sound/ and SE/: Windows against Linux"
 mkdir -p "$work/linux_bare" "$work/windows_bare"
 (cd "$work/linux_bare" && "$LINUX_GAME/rozal" --headless < "$SESSION" > answers.txt)
-(cd "$work/windows_bare" && wine "$WINDOWS_GAME/rozal.exe" --headless < "$SESSION" | tr -d '\r' > answers.txt)
+(cd "$work/windows_bare" && wine "$WINDOWS_GAME/rozal.exe" --headless < "$SESSION" > answers.txt)
 cmp "$work/linux_bare/answers.txt" "$work/windows_bare/answers.txt"
 
-echo "Window: the title on a private display"
+echo "Window: the title on a private display, recorded into a file named in Japanese"
 # The Wine server of the headless runs knows no display; the window's needs a fresh one.
 wineserver -w
-game_folder window "$WINDOWS_GAME"
+game_folder ウィンドウ "$WINDOWS_GAME"
 # Looks at the display once a second until the title shows as the headless build draws it, then quits
 # the game with Escape (or, should it not answer, ends the Wine processes of this prefix).
-cat > "$work/window/look.sh" <<'LOOK'
+cat > "$work/ウィンドウ/look.sh" <<'LOOK'
 #!/bin/sh
-wine "$1" > /dev/null 2>&1 &
+wine "$1" --record 記録.txt > /dev/null 2>&1 &
 found=1
 for second in $(seq 60); do
     sleep 1
@@ -81,5 +90,9 @@ done
 kill -0 $! 2> /dev/null && wineserver -k
 exit $found
 LOOK
-(cd "$work/window" && timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
-    sh ./look.sh "$WINDOWS_GAME/rozal.exe" "$ROZAL_ROOT/tests/windows/find_picture.py" "$work/windows/title.png")
+(cd "$work/ウィンドウ" && timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
+    sh ./look.sh "$WINDOWS_GAME/rozal.exe" "$ROZAL_ROOT/tests/windows/find_picture.py" "$windows/title.png")
+# Written as a Windows text file, with carriage returns, which the driver reads as blanks.
+recording=$(tr -d '\r' < "$work/ウィンドウ/記録.txt")
+printf '%s\n' "$recording" | head -n 1 | grep -q '^seed [0-9]*$' && [ "$(printf '%s\n' "$recording" | tail -n 1)" = quit ] ||
+    { echo "the recording is missing or cut short: $recording"; exit 1; }
