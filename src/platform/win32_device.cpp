@@ -2,6 +2,7 @@
 // the multimedia clock, and the back buffer drawn into the window by GDI.
 #include "platform/device.h"
 #include "platform/surface_internal.h"
+#include "platform/win32_gamepad.h"
 #include "platform/win32_text.h"
 #include "platform/window_picture.h"
 
@@ -192,10 +193,12 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
     ReleaseDC(window, dc);
 }
 
-// Keys count only while the window has the focus, so typing in another program never moves the party.
+// Keys count only while the window has the focus, so typing in another program never moves the party;
+// a controller's presses too.
 int16_t key_state(int32_t key_code) {
     if (window == nullptr || GetForegroundWindow() != window || !key_code_exists(key_code)) return 0;
-    return (GetAsyncKeyState(key_code) & 0x8000) != 0 ? int16_t(0x8000) : int16_t(0);
+    bool down = (GetAsyncKeyState(key_code) & 0x8000) != 0 || gamepad_key_down(key_code);
+    return down ? int16_t(0x8000) : int16_t(0);
 }
 
 uint32_t now() {
@@ -214,6 +217,3 @@ void screen_size(int32_t* width, int32_t* height) {
 
 const Device win32_device = {create, destroy, window_rect_now, client_rect_now, move, pump, present,
                              key_state, now, sleep_for, screen_size, change_full_screen};
-
-// The Windows build reads no gamepads yet: there the keyboard is the one controller.
-void use_gamepad_keys(int32_t, int32_t) {}

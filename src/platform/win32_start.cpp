@@ -1,5 +1,6 @@
 // The choice of back end on Windows: the real window and sound devices, or the headless stand-in.
 #include "platform/text_internal.h"
+#include "platform/win32_gamepad.h"
 #include "platform/win32_sound.h"
 #include "platform/window_internal.h"
 
@@ -36,6 +37,7 @@ bool platform_start(Backend backend) {
 
 void platform_stop() {
     drop_window();
+    stop_gamepads();
     stop_sound();
     release_fonts();
     if (fine_timer) timeEndPeriod(1);
