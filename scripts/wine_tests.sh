@@ -71,16 +71,23 @@ echo "Window: the title on a private display, recorded into a file named in Japa
 # The Wine server of the headless runs knows no display; the window's needs a fresh one.
 wineserver -w
 game_folder ウィンドウ "$WINDOWS_GAME"
-# Looks at the display once a second until the title shows as the headless build draws it, then quits
-# the game with Escape (or, should it not answer, ends the Wine processes of this prefix).
-cat > "$work/ウィンドウ/look.sh" <<'LOOK'
+# Looks at the display once a second until the title shows as the headless build draws it, presses the
+# keys given, if any, then quits the game with Escape (or, should it not answer, ends the Wine processes
+# of this prefix). What Wine says goes to wine.txt.
+cat > "$work/look.sh" <<'LOOK'
 #!/bin/sh
-wine "$1" --record 記録.txt > /dev/null 2>&1 &
+wine "$1" --record 記録.txt > /dev/null 2> wine.txt &
 found=1
 for second in $(seq 60); do
     sleep 1
     xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > screen.png
     if python3 "$2" screen.png "$3"; then found=0; break; fi
+done
+for key in $4; do
+    xdotool keydown "$key"
+    sleep 0.3
+    xdotool keyup "$key"
+    sleep 1
 done
 xdotool key Escape
 for second in $(seq 10); do
@@ -90,9 +97,25 @@ done
 kill -0 $! 2> /dev/null && wineserver -k
 exit $found
 LOOK
-(cd "$work/ウィンドウ" && timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
-    sh ./look.sh "$WINDOWS_GAME/rozal.exe" "$ROZAL_ROOT/tests/windows/find_picture.py" "$windows/title.png")
+look() {
+    # $1: the game folder; $2: keys to press at the title
+    (cd "$1" && timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
+        sh "$work/look.sh" "$WINDOWS_GAME/rozal.exe" "$ROZAL_ROOT/tests/windows/find_picture.py" "$windows/title.png" "$2")
+}
+look "$work/ウィンドウ" ""
 # Written as a Windows text file, with carriage returns, which the driver reads as blanks.
 recording=$(tr -d '\r' < "$work/ウィンドウ/記録.txt")
 printf '%s\n' "$recording" | head -n 1 | grep -q '^seed [0-9]*$' && [ "$(printf '%s\n' "$recording" | tail -n 1)" = quit ] ||
     { echo "the recording is missing or cut short: $recording"; exit 1; }
+
+echo "Window with a wave output that goes nowhere: the decide key's effect is written to it"
+# ALSA's null device gives Wine one wave output (still no MIDI one); Wine's trace of winmm shows the
+# effect going out.
+wineserver -w
+game_folder effects "$WINDOWS_GAME"
+cat > "$work/alsa_null.conf" <<'ALSA'
+</usr/share/alsa/alsa.conf>
+pcm.!default { type null }
+ALSA
+ALSA_CONFIG_PATH="$work/alsa_null.conf" WINEDEBUG=-all,trace+winmm look "$work/effects" z
+grep -q 'waveOutWrite' "$work/effects/wine.txt" || { echo "no effect was written to the wave output"; exit 1; }
