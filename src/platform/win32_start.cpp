@@ -18,8 +18,11 @@ bool fine_timer = false;  // the system's 1 ms timer period, asked for while the
 
 // Without this, Windows stretches the window, blurred, on a screen set to more than 100 %: the game's
 // pixels stay the screen's. Per screen where the system knows it (Windows 10), for the whole desktop
-// otherwise.
+// otherwise. Once for the process: a second declaration would fail and fall back.
 void declare_dpi_awareness() {
+    static bool declared = false;
+    if (declared) return;
+    declared = true;
     using SetAwareness = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
     auto set_awareness = reinterpret_cast<SetAwareness>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
