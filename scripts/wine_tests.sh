@@ -22,8 +22,10 @@ fi
 echo "Unit and scenario tests under Wine"
 shards=4
 for shard in $(seq 0 $((shards - 1))); do
-    (cd "$ROZAL_ROOT/build-windows/tests" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
-        wine ./rozal_tests.exe --gtest_brief=1 '--gtest_filter=-Playthrough.*' > "$work/shard$shard.txt" 2>&1; echo $? > "$work/shard$shard.status") &
+    # A failing shard must still write its status, which set -e would stop.
+    (cd "$ROZAL_ROOT/build-windows/tests" && status=0 && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+        wine ./rozal_tests.exe --gtest_brief=1 '--gtest_filter=-Playthrough.*' > "$work/shard$shard.txt" 2>&1 || status=$?
+        echo $status > "$work/shard$shard.status") &
 done
 wait
 failed=0
