@@ -22,8 +22,10 @@ fi
 echo "Unit and scenario tests under Wine"
 shards=4
 for shard in $(seq 0 $((shards - 1))); do
-    (cd "$ROZAL_ROOT/build-windows/tests" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
-        wine ./rozal_tests.exe --gtest_brief=1 '--gtest_filter=-Playthrough.*' > "$work/shard$shard.txt" 2>&1; echo $? > "$work/shard$shard.status") &
+    # A failing shard must still write its status, which set -e would stop.
+    (cd "$ROZAL_ROOT/build-windows/tests" && status=0 && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+        wine ./rozal_tests.exe --gtest_brief=1 '--gtest_filter=-Playthrough.*' > "$work/shard$shard.txt" 2>&1 || status=$?
+        echo $status > "$work/shard$shard.status") &
 done
 wait
 failed=0
@@ -39,39 +41,55 @@ game_folder() {
     cp -r "$2/Sound" "$2/SE" "$work/$1/"
 }
 
+# The Windows game's folders are named in Japanese, as a player's user folder may be, which Wine's
+# code page here (1252) cannot spell: saves, sounds, the configuration and a recording find them all the same.
+windows="$work/ゲーム"
+
 echo "Driver session: Windows against Linux"
 game_folder linux "$LINUX_GAME"
-game_folder windows "$WINDOWS_GAME"
+game_folder ゲーム "$WINDOWS_GAME"
 (cd "$work/linux" && "$LINUX_GAME/rozal" --headless < "$SESSION" > answers.txt)
-(cd "$work/windows" && wine "$WINDOWS_GAME/rozal.exe" --headless < "$SESSION" | tr -d '\r' > answers.txt)
-cmp "$work/linux/answers.txt" "$work/windows/answers.txt"
-cmp "$work/linux/SAVE000001/000" "$work/windows/SAVE000001/000"
+(cd "$windows" && wine "$WINDOWS_GAME/rozal.exe" --headless < "$SESSION" > answers.txt)
+cmp "$work/linux/answers.txt" "$windows/answers.txt"
+cmp "$work/linux/SAVE000001/000" "$windows/SAVE000001/000"
 for picture in title town; do
-    python3 "$ROZAL_ROOT/tests/windows/png_difference.py" "$work/linux/$picture.png" "$work/windows/$picture.png"
+    python3 "$ROZAL_ROOT/tests/windows/png_difference.py" "$work/linux/$picture.png" "$windows/$picture.png"
 done
 # Wine's GDI hints IPAGothic a little differently from our FreeType: the battle's words may move a pixel.
-echo "battle: $(python3 "$ROZAL_ROOT/tests/windows/png_difference.py" "$work/linux/battle.png" "$work/windows/battle.png" || true)"
+echo "battle: $(python3 "$ROZAL_ROOT/tests/windows/png_difference.py" "$work/linux/battle.png" "$windows/battle.png" || true)"
+
+echo "rozal.ini in a folder named in Japanese"
+printf '[Game]\r\nBai=3\r\n' > "$windows/rozal.ini"
+client=$(cd "$windows" && printf 'run 1\nstate\nquit\n' | wine "$WINDOWS_GAME/rozal.exe" --headless | grep -o '"client":[^]]*]')
+[ "$client" = '"client":[960,720]' ] || { echo "rozal.ini was not read: $client"; exit 1; }
 
 echo "Driver session without Sound/ and SE/: Windows against Linux"
 mkdir -p "$work/linux_bare" "$work/windows_bare"
 (cd "$work/linux_bare" && "$LINUX_GAME/rozal" --headless < "$SESSION" > answers.txt)
-(cd "$work/windows_bare" && wine "$WINDOWS_GAME/rozal.exe" --headless < "$SESSION" | tr -d '\r' > answers.txt)
+(cd "$work/windows_bare" && wine "$WINDOWS_GAME/rozal.exe" --headless < "$SESSION" > answers.txt)
 cmp "$work/linux_bare/answers.txt" "$work/windows_bare/answers.txt"
 
-echo "Window: the title on a private display"
+echo "Window: the title on a private display, recorded into a file named in Japanese"
 # The Wine server of the headless runs knows no display; the window's needs a fresh one.
 wineserver -w
-game_folder window "$WINDOWS_GAME"
-# Looks at the display once a second until the title shows as the headless build draws it, then quits
-# the game with Escape (or, should it not answer, ends the Wine processes of this prefix).
-cat > "$work/window/look.sh" <<'LOOK'
+game_folder ウィンドウ "$WINDOWS_GAME"
+# Looks at the display once a second until the title shows as the headless build draws it, presses the
+# keys given, if any, then quits the game with Escape (or, should it not answer, ends the Wine processes
+# of this prefix). What Wine says goes to wine.txt.
+cat > "$work/look.sh" <<'LOOK'
 #!/bin/sh
-wine "$1" > /dev/null 2>&1 &
+wine "$1" --record 記録.txt > /dev/null 2> wine.txt &
 found=1
 for second in $(seq 60); do
     sleep 1
     xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > screen.png
     if python3 "$2" screen.png "$3"; then found=0; break; fi
+done
+for key in $4; do
+    xdotool keydown "$key"
+    sleep 0.3
+    xdotool keyup "$key"
+    sleep 1
 done
 xdotool key Escape
 for second in $(seq 10); do
@@ -81,5 +99,25 @@ done
 kill -0 $! 2> /dev/null && wineserver -k
 exit $found
 LOOK
-(cd "$work/window" && timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
-    sh ./look.sh "$WINDOWS_GAME/rozal.exe" "$ROZAL_ROOT/tests/windows/find_picture.py" "$work/windows/title.png")
+look() {
+    # $1: the game folder; $2: keys to press at the title
+    (cd "$1" && timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
+        sh "$work/look.sh" "$WINDOWS_GAME/rozal.exe" "$ROZAL_ROOT/tests/windows/find_picture.py" "$windows/title.png" "$2")
+}
+look "$work/ウィンドウ" ""
+# Written as a Windows text file, with carriage returns, which the driver reads as blanks.
+recording=$(tr -d '\r' < "$work/ウィンドウ/記録.txt")
+printf '%s\n' "$recording" | head -n 1 | grep -q '^seed [0-9]*$' && [ "$(printf '%s\n' "$recording" | tail -n 1)" = quit ] ||
+    { echo "the recording is missing or cut short: $recording"; exit 1; }
+
+echo "Window with a wave output that goes nowhere: the decide key's effect is written to it"
+# ALSA's null device gives Wine one wave output (still no MIDI one); Wine's trace of winmm shows the
+# effect going out.
+wineserver -w
+game_folder effects "$WINDOWS_GAME"
+cat > "$work/alsa_null.conf" <<'ALSA'
+</usr/share/alsa/alsa.conf>
+pcm.!default { type null }
+ALSA
+ALSA_CONFIG_PATH="$work/alsa_null.conf" WINEDEBUG=-all,trace+winmm look "$work/effects" z
+grep -q 'waveOutWrite' "$work/effects/wine.txt" || { echo "no effect was written to the wave output"; exit 1; }

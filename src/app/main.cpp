@@ -10,6 +10,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    take_program_arguments(argc, argv);
     Options options = read_options(argc, argv, stderr);
     if (options.help || options.version) {
         if (options.help)

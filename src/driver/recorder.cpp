@@ -55,7 +55,7 @@ const LoopObserver recorder = {before_frame, window_key};
 }  // namespace
 
 bool start_recording(const char* path) {
-    record_file = std::fopen(path, "w");
+    record_file = open_text_file_for_writing(path);
     if (record_file == nullptr) return false;
     frames_written = frames_run;
     std::fprintf(record_file, "seed %u\n", random_seed());

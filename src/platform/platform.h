@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 // ---- Back ends -------------------------------------------------------------
 
@@ -169,6 +170,12 @@ void use_resources(const ResourceEntry* entries, int count);
 // ---- Files -----------------------------------------------------------------
 // Paths are written the game's way, with backslashes; this layer turns them into the host's form.
 
+// The program's own arguments with paths in the game's form: Windows hands main its narrow arguments in
+// the system's code page, which may lack the characters of a file's name, so they are taken again as
+// UTF-8 there. Call first thing in main.
+void take_program_arguments(int& argc, char**& argv);
+// Opens a file for writing text as it comes (a recording); null when it cannot.
+FILE* open_text_file_for_writing(const char* path);
 // The current directory into a buffer of size bytes; returns its length, or 0
 // when it does not fit (the buffer is then left an empty string).
 uint32_t current_directory(char* buffer, uint32_t size);

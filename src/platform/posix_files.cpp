@@ -106,6 +106,12 @@ void sync_folder_of(const std::string& path) {
 
 }  // namespace
 
+// Linux passes arguments as the bytes they were typed in.
+void take_program_arguments(int&, char**&) {}
+
+// A path from the command line is the host's own already.
+FILE* open_text_file_for_writing(const char* path) { return std::fopen(path, "w"); }
+
 uint32_t current_directory(char* buffer, uint32_t size) {
     if (size == 0) return 0;
     buffer[0] = '\0';

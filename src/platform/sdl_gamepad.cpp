@@ -1,54 +1,29 @@
-// Game controllers as keys: the d-pad and left stick hold the arrows, the south button the decide key,
-// the east button and start the cancel key. Their state is read when the game asks for a key, as the
-// keyboard's is, so a controller pulled out holds nothing from then on.
+// SDL's game controllers as keys (gamepad_keys.cpp says which). Their state is read when the game asks
+// for a key, as the keyboard's is, so a controller pulled out holds nothing from then on.
 #include "platform/sdl_gamepad.h"
 
-#include "platform/platform.h"
+#include "platform/gamepad_keys.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-enum PadKey { PadUp, PadDown, PadLeft, PadRight, PadDecide, PadCancel, PadKeyCount };
-
-int32_t pad_key_codes[PadKeyCount] = {vk::up, vk::down, vk::left, vk::right, 90, 88};  // Z and X until the game says
-
-struct ButtonBinding {
-    SDL_GameControllerButton button;
-    PadKey key;
-};
-
-constexpr ButtonBinding button_bindings[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadUp},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadDown},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadRight},
-    {SDL_CONTROLLER_BUTTON_A, PadDecide},       {SDL_CONTROLLER_BUTTON_B, PadCancel},
-    {SDL_CONTROLLER_BUTTON_START, PadCancel},
-};
-
-struct StickBinding {
-    SDL_GameControllerAxis axis;
-    int direction;  // -1 left or up, +1 right or down
-    PadKey key;
-};
-
-constexpr StickBinding stick_bindings[] = {
-    {SDL_CONTROLLER_AXIS_LEFTY, -1, PadUp},   {SDL_CONTROLLER_AXIS_LEFTY, +1, PadDown},
-    {SDL_CONTROLLER_AXIS_LEFTX, -1, PadLeft}, {SDL_CONTROLLER_AXIS_LEFTX, +1, PadRight},
-};
-
-// Half the stick's travel: a resting stick that drifts, or a push meant along the other axis, holds nothing.
-constexpr int stick_dead_zone = 16384;
-
 std::vector<SDL_GameController*> pads;
 
-bool binding_holds(SDL_GameController* pad, PadKey key) {
-    for (const ButtonBinding& binding : button_bindings)
-        if (binding.key == key && SDL_GameControllerGetButton(pad, binding.button)) return true;
-    for (const StickBinding& binding : stick_bindings)
-        if (binding.key == key && SDL_GameControllerGetAxis(pad, binding.axis) * binding.direction > stick_dead_zone)
-            return true;
-    return false;
+PadState read_pad(SDL_GameController* pad) {
+    auto button = [pad](SDL_GameControllerButton which) { return SDL_GameControllerGetButton(pad, which) != 0; };
+    return PadState{
+        .up = button(SDL_CONTROLLER_BUTTON_DPAD_UP),
+        .down = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+        .left = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+        .right = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+        .south = button(SDL_CONTROLLER_BUTTON_A),
+        .east = button(SDL_CONTROLLER_BUTTON_B),
+        .start = button(SDL_CONTROLLER_BUTTON_START),
+        .stick_x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
+        .stick_y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY),
+    };
 }
 
 void open_pad(int device_index) {
@@ -72,11 +47,6 @@ void close_pad(SDL_JoystickID instance) {
 
 }  // namespace
 
-void use_gamepad_keys(int32_t decide_key, int32_t cancel_key) {
-    pad_key_codes[PadDecide] = decide_key;
-    pad_key_codes[PadCancel] = cancel_key;
-}
-
 void start_gamepads() {
     // The south and east buttons by where they sit, also on pads that print A on the east one.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
@@ -96,7 +66,6 @@ void handle_gamepad_event(const SDL_Event& event) {
 
 bool gamepad_key_down(int32_t key_code) {
     for (SDL_GameController* pad : pads)
-        for (int key = 0; key < PadKeyCount; ++key)
-            if (pad_key_codes[key] == key_code && binding_holds(pad, PadKey(key))) return true;
+        if (pad_holds_key(read_pad(pad), key_code)) return true;
     return false;
 }

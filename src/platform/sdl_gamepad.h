@@ -1,5 +1,4 @@
-// Game controllers as keys: the d-pad and left stick hold the arrows, the south button the decide key,
-// the east button and start the cancel key.
+// SDL's game controllers as keys, mapped as gamepad_keys.h says.
 #pragma once
 
 #include <SDL.h>

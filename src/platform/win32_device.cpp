@@ -2,10 +2,12 @@
 // the multimedia clock, and the back buffer drawn into the window by GDI.
 #include "platform/device.h"
 #include "platform/surface_internal.h"
+#include "platform/win32_gamepad.h"
 #include "platform/win32_text.h"
 #include "platform/window_picture.h"
 
 #include <windows.h>
+#include <imm.h>
 #include <mmsystem.h>
 
 namespace {
@@ -19,15 +21,19 @@ bool full_screen_wanted = false;
 bool in_full_screen = false;
 RECT windowed_rect{};            // where leaving full screen puts the window back
 
-void enter_full_screen() {
-    GetWindowRect(window, &windowed_rect);
+void cover_monitor(HMONITOR screen) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    GetMonitorInfoW(screen, &monitor);
     const RECT& area = monitor.rcMonitor;
-    SetWindowLongPtrW(window, GWL_STYLE, WS_POPUP | WS_VISIBLE);
     SetWindowPos(window, HWND_TOP, area.left, area.top, area.right - area.left, area.bottom - area.top,
                  SWP_FRAMECHANGED);
+}
+
+void enter_full_screen() {
+    GetWindowRect(window, &windowed_rect);
+    SetWindowLongPtrW(window, GWL_STYLE, WS_POPUP | WS_VISIBLE);
+    cover_monitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
     in_full_screen = true;
 }
 
@@ -59,12 +65,31 @@ bool full_screen_key(UINT message, WPARAM wparam, LPARAM lparam) {
     return true;
 }
 
+// Moved onto a screen of another scale, the window takes that screen's frame around the same client
+// area, so the picture keeps its pixels; in full screen it covers the new screen.
+void follow_screen_scale(UINT dpi, const RECT& suggested) {
+    if (in_full_screen) {
+        cover_monitor(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
+        return;
+    }
+    using FrameForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    static const auto frame_for_dpi = reinterpret_cast<FrameForDpi>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT frame{};
+    GetClientRect(window, &frame);
+    if (frame_for_dpi == nullptr || !frame_for_dpi(&frame, DWORD(GetWindowLongPtrW(window, GWL_STYLE)), FALSE, 0, dpi))
+        return;
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
     if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && full_screen_key(message, wparam, lparam)) return 0;
     switch (message) {
     case WM_CLOSE: post_message(MessageKind::Close, 0); return 0;  // the game decides whether to close
     case WM_KEYDOWN: post_message(MessageKind::KeyDown, int32_t(wparam)); return 0;
     case WM_LBUTTONDOWN: post_message(MessageKind::LeftButtonDown, 0); return 0;
+    case WM_DPICHANGED: follow_screen_scale(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(handle, &paint);
@@ -112,6 +137,8 @@ bool create(const char* caption, BitmapHandle icon, int32_t x, int32_t y, int32_
     window = CreateWindowExW(0, window_class_name, wide_from_utf8(caption).c_str(), WS_OVERLAPPEDWINDOW, x, y, width,
                              height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (window == nullptr) return false;
+    // The game reads keys, never text: a Japanese player's input method would take Z and X for itself.
+    ImmAssociateContext(window, nullptr);
     icon_handle = make_icon(icon);
     if (icon_handle != nullptr) {
         SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_handle));
@@ -192,10 +219,12 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
     ReleaseDC(window, dc);
 }
 
-// Keys count only while the window has the focus, so typing in another program never moves the party.
+// Keys count only while the window has the focus, so typing in another program never moves the party;
+// a controller's presses too.
 int16_t key_state(int32_t key_code) {
     if (window == nullptr || GetForegroundWindow() != window || !key_code_exists(key_code)) return 0;
-    return (GetAsyncKeyState(key_code) & 0x8000) != 0 ? int16_t(0x8000) : int16_t(0);
+    bool down = (GetAsyncKeyState(key_code) & 0x8000) != 0 || gamepad_key_down(key_code);
+    return down ? int16_t(0x8000) : int16_t(0);
 }
 
 uint32_t now() {
@@ -214,6 +243,3 @@ void screen_size(int32_t* width, int32_t* height) {
 
 const Device win32_device = {create, destroy, window_rect_now, client_rect_now, move, pump, present,
                              key_state, now, sleep_for, screen_size, change_full_screen};
-
-// The Windows build reads no gamepads yet: there the keyboard is the one controller.
-void use_gamepad_keys(int32_t, int32_t) {}

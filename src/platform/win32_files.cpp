@@ -4,11 +4,13 @@
 #include "platform/win32_text.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +103,24 @@ std::string utf8_from_wide(const wchar_t* text) {
     narrow.resize(size_t(length - 1));
     return narrow;
 }
+
+void take_program_arguments(int& argc, char**& argv) {
+    static std::vector<std::string> arguments;
+    static std::vector<char*> pointers;
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) return;
+    arguments.assign(size_t(count), std::string());
+    for (int i = 0; i < count; ++i) arguments[size_t(i)] = utf8_from_wide(wide[i]);
+    LocalFree(wide);
+    pointers.clear();
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    argc = count;
+    argv = pointers.data();
+}
+
+FILE* open_text_file_for_writing(const char* path) { return _wfopen(wide_from_utf8(path).c_str(), L"w"); }
 
 uint32_t current_directory(char* buffer, uint32_t size) {
     if (size == 0) return 0;

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -72,9 +70,19 @@ TEST(Startup, ScaleFromTheConfigurationFile) {
     }
 }
 
+#ifdef _WIN32
+// Windows' current folder stops short of 260 characters; in Japanese, as UTF-8, those are more bytes
+// than the configuration path's 500.
+const std::u8string long_folder_piece = u8"ろざりえんのセーブデータ";
+constexpr size_t long_folder_bytes = 520;
+#else
+const std::u8string long_folder_piece(60, u8'd');
+constexpr size_t long_folder_bytes = 1200;
+#endif
+
 TEST(Startup, ADirectoryLongerThanThePathBuffersStillStarts) {
     std::filesystem::path folder = fresh_folder("long");
-    while (folder.string().size() < 1200) folder /= std::string(60, 'd');
+    while (folder.u8string().size() < long_folder_bytes) folder /= long_folder_piece;
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "rozal.ini") << "[Game]\nBai=1\n";
     DriverProcess game(folder);
@@ -148,6 +156,7 @@ TEST(Driver, EveryLineGetsOneAnswerWhateverBytesItHolds) {
         {"run 1", "ok 1"},
         {"ru\0n 1"s, "error unknown command ru" + replacement + "n"},
         {"\0"s, "error unknown command " + replacement},
+        {"\x1A", "error unknown command " + replacement},  // the end of a text file to Windows' C library
         {"gold 5\0009"s, "error gold takes a number"},
         {"jump\xFF\xE3\x81", "error unknown command jump" + replacement + replacement + replacement},
         {utf8(u8"跳ぶ"), "error unknown command " + utf8(u8"跳ぶ")},
@@ -161,7 +170,11 @@ TEST(Driver, EveryLineGetsOneAnswerWhateverBytesItHolds) {
         std::ofstream input(folder / "in.txt", std::ios::binary);
         for (const auto& [line, answer] : lines) input << line << '\n';
     }
+#ifdef _WIN32
+    std::string command = "cd /d \"" + folder.string() + "\" && \"" ROZAL_EXECUTABLE "\" --headless --seed 1 < in.txt > out.txt";
+#else
     std::string command = "cd '" + folder.string() + "' && " ROZAL_EXECUTABLE " --headless --seed 1 < in.txt > out.txt";
+#endif
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream output(folder / "out.txt", std::ios::binary);
     std::string answer;
@@ -172,6 +185,7 @@ TEST(Driver, EveryLineGetsOneAnswerWhateverBytesItHolds) {
     EXPECT_FALSE(std::getline(output, answer)) << "an answer too many: " << answer;
 }
 
+#ifndef _WIN32  // a Windows desktop always has its display
 // Without a display the window cannot be seen: the game says so and fails instead of running unseen.
 TEST(Startup, WithoutADisplayTheWindowSaysSoAndFails) {
     std::filesystem::path folder = fresh_folder("no_display");
@@ -185,5 +199,6 @@ TEST(Startup, WithoutADisplayTheWindowSaysSoAndFails) {
     std::string text((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("rozal: no display to open the window on"), std::string::npos) << text;
 }
+#endif
 
 }  // namespace

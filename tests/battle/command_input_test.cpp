@@ -22,6 +22,7 @@ TEST(CommandInput, UpOnAMemberWithNoSkillsKeepsTheCursorOnTheList) {
     init_character(0, roster[0]);
     std::memset(roster[0].skills, 0, sizeof roster[0].skills);
     clear_command();
+    init_input(90, 88);  // no key left held or pressed by a test before
     event_command.active = 1;
     event_command.type = CommandType::Battle;
     event_command.battle_group = 4;

@@ -3,16 +3,18 @@
 #include "data/saved_state.h"
 
 #include "support/in_folder.h"
+#include "support/read_only_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#ifndef _WIN32
+#include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
@@ -111,6 +113,7 @@ TEST_F(SaveFile, SlotLinesShowCharacterZerosLevelAndHitPoints) {
     EXPECT_STREQ(line, "LV  50  HP   550/ 550");
 }
 
+#ifndef _WIN32  // Windows has no limit on a file's size that would stop a write partway
 TEST_F(SaveFile, AWriteThatFailsHalfwayKeepsThePreviousSave) {
     SavePath path = slot(0, 4);
     world_state.gold = 111;
@@ -131,6 +134,7 @@ TEST_F(SaveFile, AWriteThatFailsHalfwayKeepsThePreviousSave) {
     EXPECT_EQ(world_state.gold, 111);
     EXPECT_FALSE(std::filesystem::exists(folder / "SAVE000001" / "004.new"));
 }
+#endif
 
 TEST_F(SaveFile, WhereNoFileCanBeMadeBesideTheSlotItIsOverwrittenInPlace) {
     SavePath path = slot(0, 5);
@@ -148,15 +152,14 @@ TEST_F(SaveFile, WhereNoFileCanBeMadeBesideTheSlotItIsOverwrittenInPlace) {
 }
 
 TEST_F(SaveFile, AWritableSlotInAReadOnlyPageFolderIsSaved) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write in any folder; run as another user to see this";
     SavePath path = slot(0, 6);
     world_state.gold = 111;
     write_save(path.file);
     std::filesystem::path page = folder / "SAVE000001";
-    std::filesystem::permissions(page, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    if (!forbid_writing(page)) GTEST_SKIP() << "this user may write in any folder; run as another user to see this";
     world_state.gold = 222;
     write_save(path.file);
-    std::filesystem::permissions(page, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    allow_writing(page);
     world_state.gold = 0;
     read_save(path.file);
     EXPECT_EQ(world_state.gold, 222);

@@ -1,22 +1,20 @@
 // A game started in a folder it cannot write: saving fails without a word to the player and play goes on.
 #include "support/driver_process.h"
+#include "support/read_only_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
 using nlohmann::json;
 
 TEST(ReadOnlyFolder, SavesFailSilentlyAndTheGameGoesOn) {
-    // Root writes anywhere a permission allows, so for root the folder is one no one may write in.
-    std::filesystem::path folder = "/proc";
-    if (geteuid() != 0) {
-        folder = fresh_folder("read_only");
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    }
+    std::filesystem::path folder = fresh_folder("read_only");
+    bool own_folder = forbid_writing(folder);
+    if (!own_folder) folder = folder_no_one_may_write_in();
+    if (folder.empty()) GTEST_SKIP() << "this user may write in any folder here";
     {
         DriverProcess game(folder);
         game.send("run 3");
@@ -38,7 +36,7 @@ TEST(ReadOnlyFolder, SavesFailSilentlyAndTheGameGoesOn) {
         EXPECT_EQ(game.send("quit"), "ok");
         EXPECT_EQ(game.wait(), 0);
     }
-    if (geteuid() != 0) std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    if (own_folder) allow_writing(folder);
 }
 
 }  // namespace
