@@ -100,6 +100,9 @@ async function new_game_to_save(page, url) {
   await kit.wait_for(page, 'the title', (state) => state.scene === 'Title' && state.frame >= 30);
   check_magnified(await shoot(page, 'title'), driver_title());
   say('the title matches the Linux driver\'s, magnified twice and centred on black');
+  const before_escape = await kit.game_state(page);
+  await kit.press(page, 'Escape');
+  await kit.wait_for(page, 'the game after Escape', (state) => state.frame > before_escape.frame + 5 && state.window);
 
   await kit.press(page, 'z');
   await kit.wait_for(page, 'the new game', (state) => state.scene === 'Field');
