@@ -179,6 +179,33 @@ async function without_storage(browser, url, errors) {
   say('storage refused (thrown or failed): the page says saves will not survive a reload, and Enter from ?kettei=13 starts a game');
 }
 
+// What the page says where the game cannot start or cannot sound, instead of staying blank.
+const lacks = [
+  { what: 'no WebAssembly', line: /cannot run WebAssembly/, plays: false,
+    set_up: (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }) },
+  { what: 'rozal.wasm not loading', line: /could not start/, plays: false,
+    set_up: async (page) => {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => (request.url().endsWith('.wasm') ? request.abort() : request.continue()));
+    } },
+  { what: 'no audio', line: /plays silently/, plays: true,
+    set_up: (page) => page.evaluateOnNewDocument(() => { delete window.AudioContext; delete window.webkitAudioContext; }) },
+];
+
+async function lacking(browser, url) {
+  for (const lack of lacks) {
+    const page = await kit.open_page(browser, viewport.width, viewport.height, []);
+    await lack.set_up(page);
+    await page.goto(url);
+    await page.waitForFunction((pattern) => new RegExp(pattern).test(document.getElementById('status').textContent),
+                               { timeout: 10000 }, lack.line.source)
+      .catch(() => { throw new Error(`${lack.what}: the page does not say so`); });
+    if (lack.plays) await kit.wait_for(page, `the title with ${lack.what}`, (state) => state.scene === 'Title');
+    await page.close();
+  }
+  say(`the page says so in one line for ${lacks.map((lack) => lack.what).join(', ')}`);
+}
+
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const { server, url } = await kit.serve(build_web);
@@ -191,6 +218,7 @@ async function main() {
     await continue_after_reload(page, saved);
     assert.strictEqual(await page.$eval('#status', (status) => status.textContent), '', 'the page shows a message');
     await without_storage(browser, url, errors);
+    await lacking(browser, url);
     assert.deepStrictEqual(errors, [], 'the page reported errors');
     say(`no error in the console; the pictures are in ${shots}`);
   } finally {
