@@ -95,6 +95,21 @@ async function step(page, key) {
   }, 3000);
 }
 
+// A key held when the page loses the focus is let go: the party stops after the step it is taking.
+async function focus_lost_while_walking(page) {
+  const start = place(await kit.game_state(page));
+  await page.keyboard.down('ArrowDown');
+  await kit.wait_for(page, 'a step down', (state) => place(state).y > start.y, 3000);
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  await kit.pause(400);
+  const stopped = place(await kit.game_state(page));
+  await kit.pause(400);
+  const later = place(await kit.game_state(page));
+  await page.keyboard.up('ArrowDown');
+  assert.deepStrictEqual(later, stopped, 'the party walks on after the page lost the focus');
+  while (place(await kit.game_state(page)).y > start.y) await step(page, 'ArrowUp');
+}
+
 async function new_game_to_save(page, url) {
   await page.goto(url);
   await kit.wait_for(page, 'the title', (state) => state.scene === 'Title' && state.frame >= 30);
@@ -118,6 +133,8 @@ async function new_game_to_save(page, url) {
   await kit.press(page, 'x');
   await kit.wait_for(page, 'the menu closed', walking);
   say('walked down and up, opened and closed the field menu');
+  await focus_lost_while_walking(page);
+  say('a key held as the page lost the focus was let go');
 
   await step(page, 'ArrowLeft');
   await step(page, 'ArrowLeft');
