@@ -68,14 +68,15 @@ bool game_takes(const EmscriptenKeyboardEvent& event, int32_t code) {
     return code != f11 && code != vk::f12;
 }
 
+// Shift, control and alt are down while either side is.
 void set_held(int32_t code, uint32_t location, bool down) {
-    held[size_t(code)] = down;
-    if (int32_t sided = sided_key_code(code, location)) held[size_t(sided)] = down;
-    // A shift let go clears both sides: the browser reports the generic key once for the two.
-    if (!down && sided_key_code(code, 1) != 0) {
-        held[size_t(sided_key_code(code, 1))] = false;
-        held[size_t(sided_key_code(code, 2))] = false;
+    int32_t sided = sided_key_code(code, location);
+    if (sided == 0) {
+        held[size_t(code)] = down;
+        return;
     }
+    held[size_t(sided)] = down;
+    held[size_t(code)] = held[size_t(sided_key_code(code, 1))] || held[size_t(sided_key_code(code, 2))];
 }
 
 EM_BOOL key_event(int type, const EmscriptenKeyboardEvent* event, void*) {
