@@ -150,6 +150,22 @@ async function new_game_to_save(page, url) {
   return place(await kit.wait_for(page, 'the field after saving', walking));
 }
 
+// What the page keeps in IndexedDB: the save folder and its slot, no half-written .new beside it, and
+// nothing the page brings again (the tunes, the effects, rozal.ini).
+async function stored_paths(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/rozal');
+    request.onerror = () => reject(new Error('IndexedDB would not open'));
+    request.onsuccess = () => {
+      const keys = request.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => {
+        request.result.close();
+        resolve(keys.result.sort());
+      };
+    };
+  }));
+}
+
 async function continue_after_reload(page, saved) {
   await page.reload();
   await kit.wait_for(page, 'the title again', (state) => state.scene === 'Title' && state.frame >= 30);
@@ -232,6 +248,8 @@ async function main() {
   try {
     const page = await kit.open_page(browser, viewport.width, viewport.height, errors);
     const saved = await new_game_to_save(page, url);
+    assert.deepStrictEqual(await stored_paths(page), ['/rozal/SAVE000001', '/rozal/SAVE000001/000'],
+                           'IndexedDB holds other than the save');
     await continue_after_reload(page, saved);
     assert.strictEqual(await page.$eval('#status', (status) => status.textContent), '', 'the page shows a message');
     await without_storage(browser, url, errors);
