@@ -175,6 +175,7 @@ async function continue_after_reload(page, saved) {
   await kit.wait_for(page, 'the load screen', (state) => state.title.phase === 1, 3000);
   await kit.press(page, 'z');  // its first slot
   const continued = await kit.wait_for(page, 'the continued game', walking);
+  await kit.wait_for(page, 'the wipe into the field', (state) => state.frame >= continued.frame + 42);
   await shoot(page, 'continued');
   assert.deepStrictEqual(place(continued), saved, 'the continued game is not where it was saved');
   say(`reloaded and continued: the party stands at the save point (${saved.x}, ${saved.y}) of map ${saved.map}`);
@@ -205,7 +206,8 @@ async function without_storage(browser, url, errors) {
     const line = await page.$eval('#status', (status) => status.textContent);
     assert.match(line, /will not survive a reload/, `storage that ${name}: the page does not say saves are lost`);
     await kit.press(page, 'Enter');
-    await kit.wait_for(page, 'a new game by Enter', (state) => state.scene === 'Field');
+    const started = await kit.wait_for(page, 'a new game by Enter', (state) => state.scene === 'Field');
+    await kit.wait_for(page, 'the wipe into the field', (state) => state.frame >= started.frame + 42);
     await shoot(page, `no-storage-${name}`);
     await context.close();
   }
