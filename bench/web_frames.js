@@ -1,6 +1,7 @@
 // The web build's pace in headless Chromium at the normal speed (F3, a frame every 31 ms or so): the frames
 // a second and the frames missed over a minute of the field (walking in the home town) and a minute of a
-// battle (waiting for the party's orders), and the download in MB, gzip -9 of every file the page fetched.
+// battle (waiting for the party's orders), the share of the time the page's main thread was busy, and the
+// download in MB, gzip -9 of every file the page fetched.
 // Usage: node bench/web_frames.js [BUILD_WEB [SECONDS]] after ./web.sh --build-only.
 'use strict';
 
@@ -17,6 +18,7 @@ const frame_ms = 31;  // the loop's pace at F3: a frame once more than 30 ms hav
 // Inside the page: the game's frame counter read every few milliseconds for the span, and the time each
 // new frame was first seen. The keys, if any, are pressed in turn meanwhile, one step each.
 async function frame_times(page, keys) {
+  const busy_before = (await page.metrics()).TaskDuration;
   const sampling = page.evaluate((span_ms) => new Promise((resolve) => {
     const times = [];
     let last = -1;
@@ -36,7 +38,9 @@ async function frame_times(page, keys) {
   while (keys.length > 0 && Date.now() - start < seconds * 1000) {
     for (const key of keys) await kit.press(page, key, 4);
   }
-  return sampling;
+  const times = await sampling;
+  times.busy_share = ((await page.metrics()).TaskDuration - busy_before) / seconds;
+  return times;
 }
 
 // Frames a second, and the frames that came later than one pace after the one before, counted as the
@@ -52,13 +56,22 @@ function pace(times) {
     missed += Math.max(0, Math.round(gap / frame_ms) - counted);
   }
   return `${(frames / span_s).toFixed(2)} frames/s over ${span_s.toFixed(1)} s, ${frames} frames, ` +
-         `${missed} missed, longest gap ${longest.toFixed(1)} ms`;
+         `${missed} missed, longest gap ${longest.toFixed(1)} ms, page's main thread busy ` +
+         `${(times.busy_share * 100).toFixed(1)} % (this sampling included)`;
+}
+
+function place(state) {
+  return { map: state.map, x: state.trail[0][0], y: state.trail[0][1] };
 }
 
 async function into_battle(page) {
-  for (let steps = 0; (await kit.game_state(page)).map !== 0; ++steps) {  // down out of the house and the town
-    if (steps === 20) throw new Error('the home town has no way out down');
+  // Down out of the house and the town, stepping aside of a townsman in the way.
+  for (let steps = 0; (await kit.game_state(page)).map !== 0; ++steps) {
+    if (steps === 60) throw new Error(`the home town has no way out down: ${JSON.stringify(place(await kit.game_state(page)))}`);
+    const before = place(await kit.game_state(page));
     await kit.press(page, 'ArrowDown', 4);
+    const after = place(await kit.game_state(page));
+    if (after.map === before.map && after.y === before.y) await kit.press(page, steps % 2 ? 'ArrowLeft' : 'ArrowRight', 4);
   }
   await kit.wait_for(page, 'the world map', (state) => state.field_mode === 'Walk');
   await kit.press(page, 'ArrowDown', 4);

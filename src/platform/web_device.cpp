@@ -46,6 +46,19 @@ EM_JS(void, show_rows, (const uint8_t* rgba, int32_t width, int32_t height, int3
     canvas.getContext('2d').putImageData(image, 0, 0, 0, first, width, end - first);
 });
 
+// A sleep that gives the browser its turn. Woken by a message rather than by the timer itself, the next
+// sleep's timer is not a nested one, which browsers hold back to 4 ms: the loop keeps the desktop's pace.
+EM_ASYNC_JS(void, browser_sleep, (uint32_t ms), {
+    if (!Module['wakeChannel']) {
+        Module['wakeChannel'] = new MessageChannel();
+        Module['wakeChannel'].port1.onmessage = function () { Module['wakeUp'](); };
+    }
+    await new Promise(function (resolve) {
+        Module['wakeUp'] = resolve;
+        setTimeout(function () { Module['wakeChannel'].port2.postMessage(0); }, ms);
+    });
+});
+
 EM_JS(int32_t, browser_screen_width, (), { return screen.width || 1920; });
 EM_JS(int32_t, browser_screen_height, (), { return screen.height || 1080; });
 
@@ -164,7 +177,7 @@ int16_t key_state(int32_t key_code) {
 uint32_t now() { return uint32_t(emscripten_get_now()); }
 
 // The loop's sleep hands the browser its turn (ASYNCIFY): the page draws and its events arrive meanwhile.
-void sleep_for(uint32_t ms) { emscripten_sleep(ms); }
+void sleep_for(uint32_t ms) { browser_sleep(ms); }
 
 void screen_size(int32_t* width, int32_t* height) {
     *width = browser_screen_width();
