@@ -1,0 +1,226 @@
+// Plays the sound probe (sound_probe.cpp) in headless Chromium and listens to what reaches the speakers:
+// every node connected to the audio destination is also led into a recorder, music and effects apart.
+//   node sound_check.cjs FOLDER   (FOLDER holds sound_probe.js/.wasm and synth/)
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const folder = process.argv[2];
+const silence = 0.001;  // RMS below this is silence, as in the desktop's tests
+
+// The recorders: RMS of every block of 1024 frames, with the page's time when it was heard.
+const tap = `
+window.heard = {music: [], effect: []};
+(function() {
+  const connect = AudioNode.prototype.connect;
+  const recorders = new Map();
+  function recorder(context, kind) {
+    const node = context.createScriptProcessor(1024, 2, 2);
+    node.onaudioprocess = (event) => {
+      let sum = 0;
+      const input = event.inputBuffer;
+      for (let channel = 0; channel < 2; ++channel)
+        for (const sample of input.getChannelData(channel)) sum += sample * sample;
+      window.heard[kind].push([performance.now(), Math.sqrt(sum / (2 * input.length))]);
+    };
+    connect.call(node, context.destination);
+    return node;
+  }
+  // Music is what the synthesiser's worklet feeds, through whatever nodes; the rest is effects.
+  AudioNode.prototype.connect = function(target, ...rest) {
+    if (this instanceof AudioWorkletNode || this.carries_music) target.carries_music = true;
+    if (target instanceof AudioDestinationNode) {
+      if (!recorders.has(this.context))
+        recorders.set(this.context, {music: recorder(this.context, 'music'), effect: recorder(this.context, 'effect')});
+      connect.call(this, recorders.get(this.context)[this.carries_music ? 'music' : 'effect']);
+    }
+    return connect.call(this, target, ...rest);
+  };
+})();`;
+const page_html = `<!doctype html><meta charset="utf-8"><title>sound probe</title>
+<script>${tap}</script><script src="sound_probe.js"></script>`;
+
+// The probe's folder; under /without-soundfont/ the soundfont is not found.
+function serve() {
+  const types = {'.js': 'text/javascript', '.wasm': 'application/wasm', '.sf2': 'application/octet-stream'};
+  const server = http.createServer((request, response) => {
+    let file = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const missing_soundfont = file.startsWith('/without-soundfont/');
+    if (missing_soundfont) file = file.slice('/without-soundfont'.length);
+    if (file === '/favicon.ico') {
+      response.writeHead(204);
+      return response.end();
+    }
+    if (file === '/') {
+      response.writeHead(200, {'Content-Type': 'text/html'});
+      return response.end(page_html);
+    }
+    const local = path.join(folder, path.normalize(file));
+    if (!local.startsWith(path.resolve(folder)) || !fs.existsSync(local) || (missing_soundfont && file.endsWith('.sf2'))) {
+      response.writeHead(404);
+      return response.end();
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(local)] || 'application/octet-stream'});
+    fs.createReadStream(local).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The mean RMS of what was heard of a kind between two page times.
+function loudness(heard, from, to) {
+  const blocks = heard.filter(([time]) => time >= from && time < to).map(([, rms]) => rms);
+  return blocks.length === 0 ? 0 : blocks.reduce((a, b) => a + b, 0) / blocks.length;
+}
+
+async function open_probe(browser, base, errors) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  await page.goto(base);
+  await page.waitForFunction('Module.probe_ready === true', {timeout: 10000});
+  await page.evaluate(() => {
+    window.command = (text) => Module.ccall('probe_command', 'number', ['string'], [text]);
+    setInterval(() => Module._probe_poll(), 2);  // as often as the game's loop polls
+  });
+  return page;
+}
+
+const failures = [];
+function check(what, ok, detail) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
+  if (!ok) failures.push(what);
+}
+
+// Plays the one-second tune and, at each of its end notifications but the last, starts it again as the
+// game's loop does; gives the notification times and the play's start, in page time.
+function play_looped(page, plays) {
+  return page.evaluate(async (count) => {
+    const times = [];
+    const started = performance.now();
+    command('play music notify');
+    while (times.length < count) {
+      const before = Module._probe_notifications();
+      while (Module._probe_notifications() === before) await new Promise((resolve) => setTimeout(resolve, 1));
+      times.push(performance.now());
+      if (times.length < count) {
+        command('seek music to start');
+        command('play music notify');
+      }
+    }
+    return {started, times};
+  }, plays);
+}
+
+async function main() {
+  const server = await serve();
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rozal-sound-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args});
+  try {
+    const errors = [];
+    const page = await open_probe(browser, base, errors);
+
+    // Before any key: nothing may sound, yet the tune keeps time and notifies at its end.
+    check('a tune opens before sound is allowed', await page.evaluate(() => command('open "one_second.mid" alias music')) === 0);
+    const silent = await play_looped(page, 1);
+    const late = silent.times[0] - silent.started - 1000;
+    check('its end is notified on time without sound', Math.abs(late) < 50, `${late.toFixed(0)} ms late`);
+    check('nothing sounds before a key', (await page.evaluate(() => heard.music.length)) === 0);
+    await page.evaluate(() => command('close music'));
+
+    // The first key allows sound: the field's tune sounds once the soundfont is in.
+    await page.keyboard.press('KeyZ');
+    check('the field tune plays', await page.evaluate(() => command('open "Field01.mid" alias music') + command('play music notify')) === 0);
+    const first_sound = await page.evaluate(async (threshold) => {
+      const start = performance.now();
+      while (performance.now() - start < 15000) {
+        const found = heard.music.find(([, rms]) => rms > threshold);
+        if (found) return found[0] - start;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      return -1;
+    }, silence);
+    check('music sounds after the first key', first_sound >= 0, `after ${first_sound.toFixed(0)} ms`);
+    await wait(3000);
+    const field = await page.evaluate(() => { const now = performance.now(); return [now - 3000, now]; });
+    const field_rms = loudness(await page.evaluate(() => heard.music), ...field);
+    check('three seconds of the field tune are not silent', field_rms > silence, `RMS ${field_rms.toFixed(4)}`);
+
+    await page.evaluate(() => command('close music'));
+    await wait(1500);  // what rang on dies away
+
+    // The town tune's first 0.3 s at three volumes, and the effect's beside them: the same levels as on
+    // the desktop (tests/platform/volume_test.cpp).
+    const opening_level = async (kind, play) => {
+      const start = await page.evaluate(play);
+      await wait(600);
+      const blocks = await page.evaluate((chosen) => heard[chosen], kind);
+      await page.evaluate(() => command('close music'));
+      await wait(1500);
+      const first = blocks.find(([time, rms]) => time > start && rms > 1e-4);
+      return first === undefined ? 0 : loudness(blocks, first[0], first[0] + 300);
+    };
+    const town_at = (volume) => opening_level('music', `(Module._probe_music_volume(${volume}),
+        command('open "Machi01.mid" alias music'), command('play music'), performance.now())`);
+    const full = await town_at(100), half = await town_at(50), none = await town_at(0);
+    const decibels = (ratio) => 20 * Math.log10(ratio);
+    check('half the music volume is 12 dB down', Math.abs(decibels(half / full) + 12) < 1,
+          `${decibels(half / full).toFixed(1)} dB (RMS ${full.toFixed(4)} at 100)`);
+    check('music volume 0 is silent', none === 0, `RMS ${none.toExponential(1)}`);
+    await page.evaluate(() => Module._probe_music_volume(100));
+    const kettei = await opening_level('effect', () => (Module.ccall('probe_effect', 'number', ['string'], ['Kettei.wav']), performance.now()));
+    check('the decide effect stands a few dB above the music', decibels(kettei / full) > 2 && decibels(kettei / full) < 9,
+          `${decibels(kettei / full).toFixed(1)} dB (RMS ${kettei.toFixed(4)})`);
+
+    // The one-second tune looped three times: each end notified a second after its start, each restart
+    // sounding its first note, and after the last end only what rings on.
+    await page.evaluate(() => command('open "one_second.mid" alias music'));
+    const looped = await play_looped(page, 3);
+    const starts = [looped.started, ...looped.times.slice(0, 2)];
+    const lengths = looped.times.map((time, i) => time - starts[i]);
+    check('each loop ends a second after it starts', lengths.every((length) => Math.abs(length - 1000) < 50),
+          lengths.map((length) => length.toFixed(0)).join(', ') + ' ms');
+    await wait(1000);
+    const music = await page.evaluate(() => heard.music);
+    const opening = starts.map((start) => loudness(music, start + 100, start + 400));
+    const tail = loudness(music, looped.times[2] + 100, looped.times[2] + 400);
+    check('every loop sounds its first note', opening.every((rms) => rms > silence && rms > 3 * tail),
+          `RMS ${opening.map((rms) => rms.toFixed(4)).join(', ')}, after the end ${tail.toFixed(4)}`);
+    check('no error on the console', errors.length === 0, errors.join(' | '));
+    await page.close();
+
+    // Without the soundfont: tunes are refused as on the desktop, effects still play, and no exception.
+    const missing_errors = [];
+    const bare = await open_probe(browser, base + 'without-soundfont/', missing_errors);
+    await bare.keyboard.press('KeyZ');
+    await wait(1500);
+    const refused = await bare.evaluate(() => command('open "one_second.mid" alias music'));
+    check('without the soundfont the tune is refused', refused === 313, `answer ${refused}`);
+    await bare.evaluate(() => Module.ccall('probe_effect', 'number', ['string'], ['Kettei.wav']));
+    await wait(400);
+    const bare_effect = await bare.evaluate(() => heard.effect.reduce((most, [, rms]) => Math.max(most, rms), 0));
+    check('without the soundfont effects still sound', bare_effect > silence, `RMS ${bare_effect.toFixed(4)}`);
+    // The browser reports the missing file itself; nothing else may reach the console.
+    const unexpected = missing_errors.filter((text) => !/404/.test(text));
+    check('without the soundfont no error but the missing file', unexpected.length === 0, unexpected.join(' | '));
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+  console.log(failures.length === 0 ? 'sound check passed' : `sound check failed: ${failures.join('; ')}`);
+  process.exit(failures.length === 0 ? 0 : 1);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
