@@ -1,4 +1,5 @@
-// The devices behind the platform interface: a real SDL window or the headless stand-in.
+// The devices behind the platform interface: a real window (SDL's, Windows' or a page's canvas) or the
+// headless stand-in.
 #pragma once
 
 #include "platform/platform.h"
@@ -25,4 +26,5 @@ struct Device {
 extern const Device sdl_device;
 extern const Device headless_device;
 extern const Device win32_device;  // Windows only
+extern const Device web_device;    // the web only
 const Device& device();

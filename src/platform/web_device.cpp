@@ -1,0 +1,160 @@
+// The browser's devices: the page's canvas as the window, its key events, and the page's clock.
+#include "platform/device.h"
+#include "platform/web_keys.h"
+#include "platform/window_picture.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// The canvas (#screen) holds the picture at its own size; the page magnifies it by whole steps (CSS).
+EM_JS(void, show_caption, (const char* caption), { document.title = UTF8ToString(caption); });
+
+EM_JS(void, show_rows, (const uint8_t* rgba, int32_t width, int32_t height, int32_t first, int32_t end), {
+    var canvas = Module['canvas'];
+    if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+        if (Module['fitCanvas']) Module['fitCanvas']();
+    }
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+    canvas.getContext('2d').putImageData(image, 0, 0, 0, first, width, end - first);
+});
+
+EM_JS(int32_t, browser_screen_width, (), { return screen.width || 1920; });
+EM_JS(int32_t, browser_screen_height, (), { return screen.height || 1080; });
+
+int32_t client_width = 0, client_height = 0;
+bool window_open = false;
+bool stale = true;  // the canvas shows something else: every row is written again
+
+std::vector<uint32_t> shown;    // what the canvas shows, 0x00RRGGBB
+std::vector<uint8_t> rgba;      // the same as the canvas wants it
+std::vector<uint32_t> scratch;  // copy_picture keeps a magnified picture here; ours never is
+
+std::array<bool, 256> held{};
+std::vector<Message> arrived;  // key and button events since the last pump
+
+// A key the browser would act on itself (scroll, find, reload, help) belongs to the game while the page has
+// the focus; with control, alt or meta held, or F11 and F12, it stays the browser's.
+bool game_takes(const EmscriptenKeyboardEvent& event, int32_t code) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return false;
+    constexpr int32_t f11 = 122;
+    return code != f11 && code != vk::f12;
+}
+
+void set_held(int32_t code, uint32_t location, bool down) {
+    held[size_t(code)] = down;
+    if (int32_t sided = sided_key_code(code, location)) held[size_t(sided)] = down;
+    // A shift let go clears both sides: the browser reports the generic key once for the two.
+    if (!down && sided_key_code(code, 1) != 0) {
+        held[size_t(sided_key_code(code, 1))] = false;
+        held[size_t(sided_key_code(code, 2))] = false;
+    }
+}
+
+EM_BOOL key_event(int type, const EmscriptenKeyboardEvent* event, void*) {
+    int32_t code = key_code_for_browser(uint32_t(event->keyCode));
+    if (code == 0) return EM_FALSE;
+    bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+    set_held(code, uint32_t(event->location), down);
+    // Escape would end the game, and in a page nothing should close: the game never sees it.
+    if (down && code != vk::escape) arrived.push_back(Message{MessageKind::KeyDown, code});
+    return game_takes(*event, code) ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL focus_lost(int, const EmscriptenFocusEvent*, void*) {
+    held.fill(false);
+    return EM_FALSE;
+}
+
+EM_BOOL button_down(int, const EmscriptenMouseEvent* event, void*) {
+    if (event->button == 0) arrived.push_back(Message{MessageKind::LeftButtonDown, 0});
+    return EM_FALSE;
+}
+
+bool create(const char* caption, BitmapHandle, int32_t, int32_t, int32_t width, int32_t height) {
+    show_caption(caption);
+    client_width = width;
+    client_height = height;
+    stale = true;
+    if (!window_open) {
+        const char* page = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+        emscripten_set_keydown_callback(page, nullptr, EM_TRUE, key_event);
+        emscripten_set_keyup_callback(page, nullptr, EM_TRUE, key_event);
+        emscripten_set_blur_callback(page, nullptr, EM_TRUE, focus_lost);
+        emscripten_set_mousedown_callback("#screen", nullptr, EM_TRUE, button_down);
+    }
+    window_open = true;
+    return true;
+}
+
+void destroy() {
+    window_open = false;
+    held.fill(false);
+    arrived.clear();
+}
+
+// The page has no frame around the canvas: the outer rectangle is the client area.
+WindowRect client_rect_now() { return WindowRect{0, 0, client_width, client_height}; }
+
+void move(int32_t, int32_t, int32_t width, int32_t height) {
+    client_width = width;
+    client_height = height;
+}
+
+void pump() {
+    for (const Message& message : arrived) post_message(message.kind, message.code);
+    arrived.clear();
+}
+
+void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t height) {
+    if (!window_open || width <= 0 || height <= 0) return;
+    size_t count = size_t(width) * size_t(height);
+    if (shown.size() != count) {
+        shown.assign(count, 0);
+        rgba.assign(count * 4, 0xFF);
+        stale = true;
+    }
+    RowSpan written = copy_picture(Picture{pixels, pitch, width, height}, Canvas{shown.data(), width, width, height},
+                                   PicturePlace{}, stale, scratch);
+    stale = false;
+    if (written.empty()) return;
+    for (size_t i = size_t(written.first) * size_t(width); i < size_t(written.end) * size_t(width); ++i) {
+        rgba[i * 4] = uint8_t(shown[i] >> 16);
+        rgba[i * 4 + 1] = uint8_t(shown[i] >> 8);
+        rgba[i * 4 + 2] = uint8_t(shown[i]);
+    }
+    show_rows(rgba.data(), width, height, written.first, written.end);
+}
+
+// Keys count only while the page has the focus: the browser sends them only then, and losing it lets go of all.
+int16_t key_state(int32_t key_code) {
+    bool down = key_code >= 0 && key_code < 256 && held[size_t(key_code)];
+    return down ? int16_t(0x8000) : int16_t(0);
+}
+
+uint32_t now() { return uint32_t(emscripten_get_now()); }
+
+// The loop's sleep hands the browser its turn (ASYNCIFY): the page draws and its events arrive meanwhile.
+void sleep_for(uint32_t ms) { emscripten_sleep(ms); }
+
+void screen_size(int32_t* width, int32_t* height) {
+    *width = browser_screen_width();
+    *height = browser_screen_height();
+}
+
+// The page already fills the browser's window, which the browser itself puts in full screen.
+void change_full_screen(bool) {}
+
+}  // namespace
+
+const Device web_device = {create, destroy, client_rect_now, client_rect_now, move, pump, present,
+                           key_state, now, sleep_for, screen_size, change_full_screen};
+
+// The browser's pads are not read: the keyboard plays.
+void use_gamepad_keys(int32_t, int32_t) {}

@@ -1,0 +1,109 @@
+// What the browser test and the benchmark share: build-web served on a free port of this machine, and
+// Debian's Chromium started headless through puppeteer-core, with the game's state and keys at hand.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const { execFileSync } = require('child_process');
+
+const root = path.resolve(__dirname, '..', '..');
+const puppeteer = require(path.join(root, 'web', 'node_modules', 'puppeteer-core'));
+
+const content_types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.sf2': 'application/octet-stream', '.png': 'image/png',
+};
+
+// Serves the folder on 127.0.0.1 at a port the system picks; only files inside it.
+function serve(folder) {
+  const base = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    const asked = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = path.resolve(base, '.' + (asked.endsWith('/') ? asked + 'index.html' : asked));
+    if (!file.startsWith(base + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': content_types[path.extname(file)] || 'application/octet-stream',
+                              'Cache-Control': 'no-store' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}
+
+function chromium_path() {
+  if (process.env.ROZAL_CHROMIUM) return process.env.ROZAL_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch (error) {
+      // not this one
+    }
+  }
+  throw new Error('no Chromium on PATH: install chromium or set ROZAL_CHROMIUM');
+}
+
+async function launch(profile) {
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
+                `--user-data-dir=${profile}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: chromium_path(), headless: true, args, defaultViewport: null });
+}
+
+// A page of the given size, its console's errors and failed loads gathered into errors.
+async function open_page(browser, width, height, errors) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: 1 });
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => errors.push(`page: ${error.message}`));
+  page.on('requestfailed', (request) => errors.push(`request: ${request.url()} ${request.failure().errorText}`));
+  return page;
+}
+
+// The game's state as the driver's state command reports it; null until the game runs.
+async function game_state(page) {
+  return page.evaluate(() => {
+    if (!window.Module || !Module.calledRun || !Module._rozal_state) return null;
+    return JSON.parse(Module.UTF8ToString(Module._rozal_state()));
+  });
+}
+
+async function wait_for(page, what, test, timeout_ms = 20000) {
+  const start = Date.now();
+  for (;;) {
+    const state = await game_state(page);
+    if (state && test(state)) return state;
+    if (Date.now() - start > timeout_ms) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(state && { scene: state.scene, map: state.map, frame: state.frame })}`);
+    await pause(50);
+  }
+}
+
+function pause(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// A key held for a few frames of the game (one every 31 ms or so at F3), then let go for as long.
+async function press(page, key, frames = 3) {
+  await page.keyboard.down(key);
+  await pause(frames * 34);
+  await page.keyboard.up(key);
+  await pause(frames * 34);
+}
+
+// The canvas's picture at its own size, as RGB rows, whatever the page magnifies it by.
+async function canvas_pixels(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    return { width: canvas.width, height: canvas.height, rgba: Array.from(data) };
+  });
+}
+
+module.exports = { root, serve, launch, open_page, game_state, wait_for, pause, press, canvas_pixels };
