@@ -1,47 +1,18 @@
-// Plays the sound probe (sound_probe.cpp) in headless Chromium and listens to what reaches the speakers:
-// every node connected to the audio destination is also led into a recorder, music and effects apart.
+// Plays the sound probe (sound_probe.cpp) in headless Chromium and listens to what reaches the speakers
+// (audio_tap.js): tunes, loops, end notifications, volumes and effects, and a page without its soundfont.
 //   node sound_check.cjs FOLDER   (FOLDER holds sound_probe.js/.wasm and synth/)
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const { launch } = require('./browser_kit');
+const { tap_script, silence, loudness } = require('./audio_tap');
 
 const folder = process.argv[2];
-const silence = 0.001;  // RMS below this is silence, as in the desktop's tests
 
-// The recorders: RMS of every block of 1024 frames, with the page's time when it was heard.
-const tap = `
-window.heard = {music: [], effect: []};
-(function() {
-  const connect = AudioNode.prototype.connect;
-  const recorders = new Map();
-  function recorder(context, kind) {
-    const node = context.createScriptProcessor(1024, 2, 2);
-    node.onaudioprocess = (event) => {
-      let sum = 0;
-      const input = event.inputBuffer;
-      for (let channel = 0; channel < 2; ++channel)
-        for (const sample of input.getChannelData(channel)) sum += sample * sample;
-      window.heard[kind].push([performance.now(), Math.sqrt(sum / (2 * input.length))]);
-    };
-    connect.call(node, context.destination);
-    return node;
-  }
-  // Music is what the synthesiser's worklet feeds, through whatever nodes; the rest is effects.
-  AudioNode.prototype.connect = function(target, ...rest) {
-    if (this instanceof AudioWorkletNode || this.carries_music) target.carries_music = true;
-    if (target instanceof AudioDestinationNode) {
-      if (!recorders.has(this.context))
-        recorders.set(this.context, {music: recorder(this.context, 'music'), effect: recorder(this.context, 'effect')});
-      connect.call(this, recorders.get(this.context)[this.carries_music ? 'music' : 'effect']);
-    }
-    return connect.call(this, target, ...rest);
-  };
-})();`;
 const page_html = `<!doctype html><meta charset="utf-8"><title>sound probe</title>
-<script>${tap}</script><script src="sound_probe.js"></script>`;
+<script>${tap_script}</script><script src="sound_probe.js"></script>`;
 
 // The probe's folder; under /without-soundfont/ the soundfont is not found.
 function serve() {
@@ -70,12 +41,6 @@ function serve() {
 }
 
 const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// The mean RMS of what was heard of a kind between two page times.
-function loudness(heard, from, to) {
-  const blocks = heard.filter(([time]) => time >= from && time < to).map(([, rms]) => rms);
-  return blocks.length === 0 ? 0 : blocks.reduce((a, b) => a + b, 0) / blocks.length;
-}
 
 async function open_probe(browser, base, errors) {
   const page = await browser.newPage();
@@ -120,10 +85,7 @@ async function main() {
   const server = await serve();
   const base = `http://127.0.0.1:${server.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rozal-sound-'));
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args});
+  const browser = await launch(profile);
   try {
     const errors = [];
     const page = await open_probe(browser, base, errors);
