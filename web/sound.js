@@ -7,6 +7,7 @@ mergeInto(LibraryManager.library, {
   $rozal_sound: {
     folder: 'synth/',
     soundfont_file: 'TimGM6mb.sf2',
+    soundfont: null,  // the soundfont's bytes on their way, let go once the worklet holds its copy
     cannot_sound: false,  // no soundfont or no synthesiser: tunes are refused, as on the desktop
     context: null,
     synth: null,  // set once the soundfont is in the worklet
@@ -57,7 +58,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // The context, the worklet and the soundfont, made in the gesture that allows sound.
-    start_context: function(soundfont) {
+    start_context: function() {
       var context = new AudioContext();
       rozal_sound.context = context;
       context.onstatechange = rozal_sound.replay_waiting;
@@ -71,9 +72,10 @@ mergeInto(LibraryManager.library, {
           rozal_sound.music_level = context.createGain();
           rozal_sound.music_level.gain.value = rozal_sound.gain;
           synth.createAudioNode(context, {initialGain: 1}).connect(rozal_sound.music_level).connect(context.destination);
-          return soundfont;
+          return rozal_sound.soundfont;
         })
         .then(function(bytes) {
+          rozal_sound.soundfont = null;
           if (bytes === null) throw new Error('no soundfont');
           return synth.loadSFont(bytes);
         })
@@ -89,12 +91,12 @@ mergeInto(LibraryManager.library, {
   rozal_sound_start: function() {
     rozal_sound.waiting = new Map();
     if (typeof AudioContext === 'undefined' || typeof AudioWorkletNode === 'undefined') return;  // no audio: silence
-    var soundfont = fetch(rozal_sound.folder + rozal_sound.soundfont_file)
+    rozal_sound.soundfont = fetch(rozal_sound.folder + rozal_sound.soundfont_file)
       .then(function(response) { return response.ok ? response.arrayBuffer() : null; })
       .catch(function() { return null; });
-    soundfont.then(function(bytes) { if (bytes === null) rozal_sound.cannot_sound = true; });
+    rozal_sound.soundfont.then(function(bytes) { if (bytes === null) rozal_sound.cannot_sound = true; });
     rozal_sound.wake = function() {
-      if (rozal_sound.context === null) rozal_sound.start_context(soundfont);
+      if (rozal_sound.context === null) rozal_sound.start_context();
       else if (rozal_sound.context.state === 'suspended') rozal_sound.context.resume().catch(function() {});
     };
     window.addEventListener('keydown', rozal_sound.wake, true);
