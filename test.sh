@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs the whole test suite: once plain, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the Windows build under Wine.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the Windows build under Wine, and the web build in
+# headless Chromium.
 set -e
 ROZAL_ROOT=$(cd "$(dirname "$0")" && pwd)
 ROZAL_WITH_WINDOWS=1
+ROZAL_WITH_WEB=1
 . "$ROZAL_ROOT/scripts/setup.sh"
 rozal_build build
 ctest --test-dir "$ROZAL_ROOT/build" --output-on-failure -j "$(nproc)"
@@ -12,3 +14,5 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$ROZAL_ROOT/build-sanitize" --output-on-failure -j "$(nproc)"
 rozal_build_windows
 "$ROZAL_ROOT/scripts/wine_tests.sh"
+rozal_build_web
+node "$ROZAL_ROOT/tests/web/browser_test.js" "$ROZAL_ROOT/build-web" "$ROZAL_ROOT/build"

@@ -11,6 +11,13 @@ xvfb xauth xdotool x11-utils python3 desktop-file-utils appstream dpkg-dev linti
 if [ -n "${ROZAL_WITH_WINDOWS:-}" ]; then
     ROZAL_PACKAGES="$ROZAL_PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest netpbm"
 fi
+# The web build and its test in a browser, for scripts that set ROZAL_WITH_WEB=1 (web.sh, test.sh):
+# emscripten, Node and npm for the test's packages, Chromium, and the soundfont the page serves. A Node
+# from elsewhere (NodeSource) brings its own npm, which Debian's would conflict with.
+if [ -n "${ROZAL_WITH_WEB:-}" ]; then
+    ROZAL_PACKAGES="$ROZAL_PACKAGES emscripten nodejs chromium timgm6mb-soundfont"
+    command -v npm > /dev/null 2>&1 || ROZAL_PACKAGES="$ROZAL_PACKAGES npm"
+fi
 
 missing=""
 for package in $ROZAL_PACKAGES; do
@@ -41,4 +48,16 @@ rozal_build_windows() {
     rozal_build build
     rozal_build build-windows -DCMAKE_TOOLCHAIN_FILE="$ROZAL_ROOT/cmake/mingw-w64.cmake" \
         -DROZAL_HOST_BUILD="$ROZAL_ROOT/build" -DROZAL_BENCHMARKS=OFF "$@"
+}
+
+rozal_build_web() {
+    # The web build takes its pictures, glyphs, tunes, effects and build tools from the Linux build in build/;
+    # emscripten's JavaScript optimiser finds its modules through NODE_PATH.
+    rozal_build build
+    if [ ! -d "$ROZAL_ROOT/web/node_modules" ] || [ "$ROZAL_ROOT/web/package-lock.json" -nt "$ROZAL_ROOT/web/node_modules" ]; then
+        (cd "$ROZAL_ROOT/web" && npm ci --no-audit --no-fund --loglevel=error && touch node_modules)
+    fi
+    NODE_PATH=/usr/share/nodejs emcmake cmake -S "$ROZAL_ROOT" -B "$ROZAL_ROOT/build-web" -DCMAKE_BUILD_TYPE=Release \
+        -DROZAL_HOST_BUILD="$ROZAL_ROOT/build" "$@" > /dev/null
+    NODE_PATH=/usr/share/nodejs cmake --build "$ROZAL_ROOT/build-web" -j "$(nproc)"
 }

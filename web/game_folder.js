@@ -21,21 +21,50 @@ Module['preRun'].push(function () {
   var syncfs = IDBFS.syncfs;
   IDBFS.syncfs = function (mount, populate, callback) {
     syncfs(mount, populate, function (error) {
-      if (error && Module['storageRefused']) Module['storageRefused'](error);
+      if (error) refused();
       callback(error);
     });
   };
 
   FS.mkdir(folder);
-  FS.mount(IDBFS, {}, folder);
   addRunDependency('rozal-saves');
-  FS.syncfs(true, function () {
+  storageUsable(function (usable) {
+    if (!usable) {
+      refused();
+      return ready();
+    }
+    FS.mount(IDBFS, {}, folder);
+    FS.syncfs(true, ready);
+  });
+
+  function ready() {
     FS.symlink('/bundle/Sound', folder + '/Sound');
     FS.symlink('/bundle/SE', folder + '/SE');
     FS.writeFile(folder + '/rozal.ini', configuration(location.search));
     FS.chdir(folder);
     removeRunDependency('rozal-saves');
-  });
+  }
+
+  function refused() {
+    if (Module['storageRefused']) Module['storageRefused']();
+  }
+
+  // Asked first, since IDBFS never calls back when opening the database fails later (private windows).
+  function storageUsable(callback) {
+    try {
+      var request = indexedDB.open(folder);
+      request.onsuccess = function () {
+        request.result.close();
+        callback(true);
+      };
+      request.onerror = function (event) {
+        event.preventDefault();
+        callback(false);
+      };
+    } catch (error) {
+      callback(false);
+    }
+  }
 
   // The decide and cancel keys as Windows virtual-key codes, ?kettei=13&cancel=8; anything but a small
   // number is left out, and the game checks the code names a key. The picture is always drawn once over,

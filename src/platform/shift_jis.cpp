@@ -55,6 +55,19 @@ int decode_shift_jis(const char* text, int32_t length, char32_t* out, int capaci
     return count;
 }
 
+int split_shift_jis(const char* text, int32_t length, uint16_t* out, int capacity) {
+    int count = 0;
+    for (size_t i = 0; i < size_t(length > 0 ? length : 0) && count < capacity;) {
+        size_t width = character_width(text, i, size_t(length));
+        char32_t character;
+        uint16_t code = static_cast<unsigned char>(text[i]);
+        if (width == 2) code = uint16_t(code << 8 | static_cast<unsigned char>(text[i + 1]));
+        out[count++] = decode_cp932_character(text + i, width, character) ? code : uint16_t('?');
+        i += width;
+    }
+    return count;
+}
+
 size_t shift_jis_to_utf8(const char* text, char* out, size_t out_size) {
     if (out_size == 0) return 0;
     size_t written = 0;
