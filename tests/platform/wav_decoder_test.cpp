@@ -56,6 +56,7 @@ TEST(WavDecoder, GivesWhatTheDesktopDecoderGivesForEveryEffect) {
         std::vector<unsigned char> bytes = file_bytes(std::string(ROZAL_GAME_FOLDER) + "/SE/" + name + ".wav");
         float* desktop = nullptr;
         int32_t desktop_frames = decode_wav(bytes.data(), bytes.size(), &desktop);
+        if (desktop_frames < 0) GTEST_SKIP() << "this host hands effects to the system and decodes none";
         int32_t frames = 0;
         std::vector<float> samples = decoded(bytes, frames);
         ASSERT_EQ(frames, desktop_frames) << name;

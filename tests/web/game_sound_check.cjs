@@ -1,5 +1,5 @@
 // The game's sound in headless Chromium (build-web served as a player gets it): silent on the title until
-// a key, then the home town's tune once the new game starts and again after its end, the decide effect as
+// a key, then the opening's tune once the new game starts and again after its end, the decide effect as
 // the opening's messages advance, and nothing on the console; without the soundfont the same game runs with effects only.
 //   node game_sound_check.cjs [BUILD_WEB]
 'use strict';
@@ -47,7 +47,8 @@ async function with_soundfont(browser, url) {
   const sounding = await wait_until(page, async () => await recent_loudness(page, 'music', 200) > silence, 15000);
   const sounding_at = Date.now();
   const { music } = await kit.game_state(page);
-  check(`the field's tune sounds`, sounding >= 0, `${music.track} ${music.state}, after ${sounding} ms`);
+  check(`the opening's tune sounds`, sounding >= 0 && music.track === 'Sound\\Battle01.mid',
+        `${music.track} ${music.state}, after ${sounding} ms`);
   await kit.pause(3000);
   check('three seconds of it are not silent', await recent_loudness(page, 'music', 3000) > silence,
         `RMS ${(await recent_loudness(page, 'music', 3000)).toFixed(4)}`);
@@ -55,11 +56,11 @@ async function with_soundfont(browser, url) {
   const effect = await recent_loudness(page, 'effect', 200);
   check('the decide effect sounds on a message', effect > silence, `RMS ${effect.toFixed(4)}`);
   await page.screenshot({ path: path.join(shots, 'sound-field.png') });
-  // The home town's tune lasts 45.7 s from its start, which came before it first sounded: past that the
+  // The opening's tune lasts 41.1 s from its start, which came before it first sounded: past that the
   // game has started it again.
-  await kit.pause(Math.max(0, sounding_at + 48000 - Date.now()));
+  await kit.pause(Math.max(0, sounding_at + 43500 - Date.now()));
   const again = await recent_loudness(page, 'music', 1500);
-  check('the tune plays again after its end', again > silence, `RMS ${again.toFixed(4)} 46.5 to 48 s in`);
+  check('the tune plays again after its end', again > silence, `RMS ${again.toFixed(4)} 42 to 43.5 s in`);
   check('no error on the console', errors.length === 0, errors.join(' | '));
   await page.close();
 }
