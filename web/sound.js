@@ -12,8 +12,8 @@ mergeInto(LibraryManager.library, {
     context: null,
     synth: null,  // set once the soundfont is in the worklet
     waiting: null,  // the channels' settings made while there is no sound, replayed when it comes
-    gain: 0.5,  // the music's, applied after the synthesiser: its reverb would ring on at a gain of 0
-    music_level: null,
+    gain: 0.5,  // the music's loudness
+    music_level: null,  // the node that applies it after the synthesiser, whose own gain of 0 leaves its reverb ringing
     effect: null,
     wake: null,
 

@@ -34,10 +34,10 @@ window.heard = {music: [], effect: []};
 
 const silence = 0.001;  // RMS below this is silence, as in the desktop's tests
 
-// The mean RMS of the blocks heard between two page times.
+// The RMS of what was heard between two page times (the blocks are all of one size).
 function loudness(blocks, from, to) {
-  const chosen = blocks.filter(([time]) => time >= from && time < to).map(([, rms]) => rms);
-  return chosen.length === 0 ? 0 : chosen.reduce((a, b) => a + b, 0) / chosen.length;
+  const chosen = blocks.filter(([time]) => time >= from && time < to).map(([, rms]) => rms * rms);
+  return chosen.length === 0 ? 0 : Math.sqrt(chosen.reduce((a, b) => a + b, 0) / chosen.length);
 }
 
 // What the page heard of a kind in the last ms milliseconds.

@@ -9,7 +9,7 @@ const path = require('path');
 const { launch } = require('./browser_kit');
 const { tap_script, silence, loudness } = require('./audio_tap');
 
-const folder = process.argv[2];
+const folder = path.resolve(process.argv[2]);
 
 const page_html = `<!doctype html><meta charset="utf-8"><title>sound probe</title>
 <script>${tap_script}</script><script src="sound_probe.js"></script>`;
@@ -119,28 +119,35 @@ async function main() {
     await page.evaluate(() => command('close music'));
     await wait(1500);  // what rang on dies away
 
-    // The town tune's first 0.3 s at three volumes, and the effect's beside them: the same levels as on
-    // the desktop (tests/platform/volume_test.cpp).
-    const opening_level = async (kind, play) => {
+    // The town tune's opening at three volumes, and the effect's first 0.3 s beside its first 0.3 s: the
+    // same levels as on the desktop (tests/platform/volume_test.cpp). The volumes compare 1.5 s, which the
+    // blocks' 23 ms and the page's timers cannot shift much.
+    const opening_level = async (kind, span_ms, play) => {
       const start = await page.evaluate(play);
-      await wait(600);
+      await wait(span_ms + 300);
       const blocks = await page.evaluate((chosen) => heard[chosen], kind);
       await page.evaluate(() => command('close music'));
       await wait(1500);
-      const first = blocks.find(([time, rms]) => time > start && rms > 1e-4);
-      return first === undefined ? 0 : loudness(blocks, first[0], first[0] + 300);
+      // From the first block above silence: what still rang of the last sound may come before it.
+      const first = blocks.find(([time, rms]) => time > start && rms > silence);
+      const level = first === undefined ? 0 : loudness(blocks, first[0], first[0] + span_ms);
+      // Blocks heard in the first 0.1 s were made before the play, the output's latency later.
+      const loudest = blocks.filter(([time]) => time > start + 100).reduce((most, [, rms]) => Math.max(most, rms), 0);
+      return { level, loudest };
     };
-    const town_at = (volume) => opening_level('music', `(Module._probe_music_volume(${volume}),
+    const town_at = (volume, span_ms) => opening_level('music', span_ms, `(Module._probe_music_volume(${volume}),
         command('open "Machi01.mid" alias music'), command('play music'), performance.now())`);
-    const full = await town_at(100), half = await town_at(50), none = await town_at(0);
+    const full = (await town_at(100, 1500)).level, half = (await town_at(50, 1500)).level;
+    const none = (await town_at(0, 1500)).loudest;
     const decibels = (ratio) => 20 * Math.log10(ratio);
     check('half the music volume is 12 dB down', Math.abs(decibels(half / full) + 12) < 1,
           `${decibels(half / full).toFixed(1)} dB (RMS ${full.toFixed(4)} at 100)`);
-    check('music volume 0 is silent', none === 0, `RMS ${none.toExponential(1)}`);
+    check('music volume 0 is silent', none < 1e-6, `loudest RMS ${none.toExponential(1)}`);
     await page.evaluate(() => Module._probe_music_volume(100));
-    const kettei = await opening_level('effect', () => (Module.ccall('probe_effect', 'number', ['string'], ['Kettei.wav']), performance.now()));
-    check('the decide effect stands a few dB above the music', decibels(kettei / full) > 2 && decibels(kettei / full) < 9,
-          `${decibels(kettei / full).toFixed(1)} dB (RMS ${kettei.toFixed(4)})`);
+    const town = (await town_at(100, 300)).level;
+    const kettei = (await opening_level('effect', 300, () => (Module.ccall('probe_effect', 'number', ['string'], ['Kettei.wav']), performance.now()))).level;
+    check('the decide effect stands a few dB above the music', decibels(kettei / town) > 2 && decibels(kettei / town) < 9,
+          `${decibels(kettei / town).toFixed(1)} dB (RMS ${kettei.toFixed(4)} and ${town.toFixed(4)})`);
 
     // The one-second tune looped three times: each end notified a second after its start, each restart
     // sounding its first note, and after the last end only what rings on.
