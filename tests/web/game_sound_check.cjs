@@ -44,11 +44,13 @@ async function with_soundfont(browser, url) {
   const page = await kit.open_page(browser, 640, 480, errors);
   const before_key = await start_new_game(page, url, errors);
   check('nothing sounds on the title before a key', before_key === 0);
+  // The new game's town tune gives way at once to the opening's.
+  const { music } = await kit.wait_for(page, 'the opening\'s tune',
+    (state) => state.music.track === 'Sound\\Battle01.mid' && state.music.state !== 'Stopped');
+  await kit.pause(300);  // what was heard of the town tune dies away
   const sounding = await wait_until(page, async () => await recent_loudness(page, 'music', 200) > silence, 15000);
   const sounding_at = Date.now();
-  const { music } = await kit.game_state(page);
-  check(`the opening's tune sounds`, sounding >= 0 && music.track === 'Sound\\Battle01.mid',
-        `${music.track} ${music.state}, after ${sounding} ms`);
+  check(`the opening's tune sounds`, sounding >= 0, `${music.track} ${music.state}, ${sounding + 300} ms after it began`);
   await kit.pause(3000);
   check('three seconds of it are not silent', await recent_loudness(page, 'music', 3000) > silence,
         `RMS ${(await recent_loudness(page, 'music', 3000)).toFixed(4)}`);
