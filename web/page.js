@@ -45,6 +45,8 @@
     }
   };
   window.addEventListener('error', function (event) { failed(event.message); });
+  // rozal.js loads rozal.wasm in a promise whose failure nothing else hears.
+  window.addEventListener('unhandledrejection', function (event) { failed(String(event.reason)); });
   canvas.focus();
 
   var game = document.createElement('script');

@@ -25,3 +25,5 @@ PlatformBitmap* default_bitmap();
 const ResourceEntry* find_resource(const char* name);
 // A BMP image in memory as a 32-bit bitmap; null when it is not one.
 BitmapHandle decode_bmp(const unsigned char* data, size_t size);
+// The same for uncompressed BMPs of 1, 4, 8, 24 or 32 bits only, without the system's help; null for any other.
+BitmapHandle read_uncompressed_bmp(const unsigned char* data, size_t size);

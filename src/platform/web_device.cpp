@@ -1,5 +1,6 @@
 // The browser's devices: the page's canvas as the window, its key events, and the page's clock.
 #include "platform/device.h"
+#include "platform/surface_internal.h"
 #include "platform/web_keys.h"
 #include "platform/window_picture.h"
 
@@ -13,6 +14,26 @@ namespace {
 
 // The canvas (#screen) holds the picture at its own size; the page magnifies it by whole steps (CSS).
 EM_JS(void, show_caption, (const char* caption), { document.title = UTF8ToString(caption); });
+
+// The window's icon as the page's: drawn on a canvas of its own and given to the page as a PNG.
+EM_JS(void, show_icon, (const uint32_t* pixels, int32_t width, int32_t height), {
+    var canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    var context = canvas.getContext('2d');
+    var image = context.createImageData(width, height);
+    for (var i = 0; i < width * height; ++i) {
+        var pixel = HEAPU32[(pixels >> 2) + i];
+        image.data[i * 4] = (pixel >> 16) & 255;
+        image.data[i * 4 + 1] = (pixel >> 8) & 255;
+        image.data[i * 4 + 2] = pixel & 255;
+        image.data[i * 4 + 3] = 255;
+    }
+    context.putImageData(image, 0, 0);
+    var link = document.querySelector('link[rel="icon"]') || document.head.appendChild(document.createElement('link'));
+    link.rel = 'icon';
+    link.href = canvas.toDataURL('image/png');
+});
 
 EM_JS(void, show_rows, (const uint8_t* rgba, int32_t width, int32_t height, int32_t first, int32_t end), {
     var canvas = Module['canvas'];
@@ -47,14 +68,15 @@ bool game_takes(const EmscriptenKeyboardEvent& event, int32_t code) {
     return code != f11 && code != vk::f12;
 }
 
+// Shift, control and alt are down while either side is.
 void set_held(int32_t code, uint32_t location, bool down) {
-    held[size_t(code)] = down;
-    if (int32_t sided = sided_key_code(code, location)) held[size_t(sided)] = down;
-    // A shift let go clears both sides: the browser reports the generic key once for the two.
-    if (!down && sided_key_code(code, 1) != 0) {
-        held[size_t(sided_key_code(code, 1))] = false;
-        held[size_t(sided_key_code(code, 2))] = false;
+    int32_t sided = sided_key_code(code, location);
+    if (sided == 0) {
+        held[size_t(code)] = down;
+        return;
     }
+    held[size_t(sided)] = down;
+    held[size_t(code)] = held[size_t(sided_key_code(code, 1))] || held[size_t(sided_key_code(code, 2))];
 }
 
 EM_BOOL key_event(int type, const EmscriptenKeyboardEvent* event, void*) {
@@ -77,8 +99,9 @@ EM_BOOL button_down(int, const EmscriptenMouseEvent* event, void*) {
     return EM_FALSE;
 }
 
-bool create(const char* caption, BitmapHandle, int32_t, int32_t, int32_t width, int32_t height) {
+bool create(const char* caption, BitmapHandle icon, int32_t, int32_t, int32_t width, int32_t height) {
     show_caption(caption);
+    if (icon != nullptr) show_icon(icon->pixels, icon->width, icon->height);
     client_width = width;
     client_height = height;
     stale = true;

@@ -95,11 +95,29 @@ async function step(page, key) {
   }, 3000);
 }
 
+// A key held when the page loses the focus is let go: the party stops after the step it is taking.
+async function focus_lost_while_walking(page) {
+  const start = place(await kit.game_state(page));
+  await page.keyboard.down('ArrowDown');
+  await kit.wait_for(page, 'a step down', (state) => place(state).y > start.y, 3000);
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  await kit.pause(400);
+  const stopped = place(await kit.game_state(page));
+  await kit.pause(400);
+  const later = place(await kit.game_state(page));
+  await page.keyboard.up('ArrowDown');
+  assert.deepStrictEqual(later, stopped, 'the party walks on after the page lost the focus');
+  while (place(await kit.game_state(page)).y > start.y) await step(page, 'ArrowUp');
+}
+
 async function new_game_to_save(page, url) {
   await page.goto(url);
   await kit.wait_for(page, 'the title', (state) => state.scene === 'Title' && state.frame >= 30);
   check_magnified(await shoot(page, 'title'), driver_title());
   say('the title matches the Linux driver\'s, magnified twice and centred on black');
+  const before_escape = await kit.game_state(page);
+  await kit.press(page, 'Escape');
+  await kit.wait_for(page, 'the game after Escape', (state) => state.frame > before_escape.frame + 5 && state.window);
 
   await kit.press(page, 'z');
   await kit.wait_for(page, 'the new game', (state) => state.scene === 'Field');
@@ -115,6 +133,8 @@ async function new_game_to_save(page, url) {
   await kit.press(page, 'x');
   await kit.wait_for(page, 'the menu closed', walking);
   say('walked down and up, opened and closed the field menu');
+  await focus_lost_while_walking(page);
+  say('a key held as the page lost the focus was let go');
 
   await step(page, 'ArrowLeft');
   await step(page, 'ArrowLeft');
@@ -130,6 +150,22 @@ async function new_game_to_save(page, url) {
   return place(await kit.wait_for(page, 'the field after saving', walking));
 }
 
+// What the page keeps in IndexedDB: the save folder and its slot, no half-written .new beside it, and
+// nothing the page brings again (the tunes, the effects, rozal.ini).
+async function stored_paths(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/rozal');
+    request.onerror = () => reject(new Error('IndexedDB would not open'));
+    request.onsuccess = () => {
+      const keys = request.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => {
+        request.result.close();
+        resolve(keys.result.sort());
+      };
+    };
+  }));
+}
+
 async function continue_after_reload(page, saved) {
   await page.reload();
   await kit.wait_for(page, 'the title again', (state) => state.scene === 'Title' && state.frame >= 30);
@@ -139,6 +175,7 @@ async function continue_after_reload(page, saved) {
   await kit.wait_for(page, 'the load screen', (state) => state.title.phase === 1, 3000);
   await kit.press(page, 'z');  // its first slot
   const continued = await kit.wait_for(page, 'the continued game', walking);
+  await kit.wait_for(page, 'the wipe into the field', (state) => state.frame >= continued.frame + 42);
   await shoot(page, 'continued');
   assert.deepStrictEqual(place(continued), saved, 'the continued game is not where it was saved');
   say(`reloaded and continued: the party stands at the save point (${saved.x}, ${saved.y}) of map ${saved.map}`);
@@ -169,11 +206,39 @@ async function without_storage(browser, url, errors) {
     const line = await page.$eval('#status', (status) => status.textContent);
     assert.match(line, /will not survive a reload/, `storage that ${name}: the page does not say saves are lost`);
     await kit.press(page, 'Enter');
-    await kit.wait_for(page, 'a new game by Enter', (state) => state.scene === 'Field');
+    const started = await kit.wait_for(page, 'a new game by Enter', (state) => state.scene === 'Field');
+    await kit.wait_for(page, 'the wipe into the field', (state) => state.frame >= started.frame + 42);
     await shoot(page, `no-storage-${name}`);
     await context.close();
   }
   say('storage refused (thrown or failed): the page says saves will not survive a reload, and Enter from ?kettei=13 starts a game');
+}
+
+// What the page says where the game cannot start or cannot sound, instead of staying blank.
+const lacks = [
+  { what: 'no WebAssembly', line: /cannot run WebAssembly/, plays: false,
+    set_up: (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }) },
+  { what: 'rozal.wasm not loading', line: /could not start/, plays: false,
+    set_up: async (page) => {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => (request.url().endsWith('.wasm') ? request.abort() : request.continue()));
+    } },
+  { what: 'no audio', line: /plays silently/, plays: true,
+    set_up: (page) => page.evaluateOnNewDocument(() => { delete window.AudioContext; delete window.webkitAudioContext; }) },
+];
+
+async function lacking(browser, url) {
+  for (const lack of lacks) {
+    const page = await kit.open_page(browser, viewport.width, viewport.height, []);
+    await lack.set_up(page);
+    await page.goto(url);
+    await page.waitForFunction((pattern) => new RegExp(pattern).test(document.getElementById('status').textContent),
+                               { timeout: 10000 }, lack.line.source)
+      .catch(() => { throw new Error(`${lack.what}: the page does not say so`); });
+    if (lack.plays) await kit.wait_for(page, `the title with ${lack.what}`, (state) => state.scene === 'Title');
+    await page.close();
+  }
+  say(`the page says so in one line for ${lacks.map((lack) => lack.what).join(', ')}`);
 }
 
 async function main() {
@@ -185,9 +250,12 @@ async function main() {
   try {
     const page = await kit.open_page(browser, viewport.width, viewport.height, errors);
     const saved = await new_game_to_save(page, url);
+    assert.deepStrictEqual(await stored_paths(page), ['/rozal/SAVE000001', '/rozal/SAVE000001/000'],
+                           'IndexedDB holds other than the save');
     await continue_after_reload(page, saved);
     assert.strictEqual(await page.$eval('#status', (status) => status.textContent), '', 'the page shows a message');
     await without_storage(browser, url, errors);
+    await lacking(browser, url);
     assert.deepStrictEqual(errors, [], 'the page reported errors');
     say(`no error in the console; the pictures are in ${shots}`);
   } finally {
