@@ -1,5 +1,6 @@
-// The choice of back end in the browser: the page's canvas, keys and clock, or the headless stand-in.
+// The choice of back end in the browser: the page's canvas, keys, clock and sound, or the headless stand-in.
 #include "platform/text_internal.h"
+#include "platform/web_sound.h"
 #include "platform/window_internal.h"
 
 namespace {
@@ -11,11 +12,13 @@ Backend chosen_backend = Backend::Headless;
 bool platform_start(Backend backend) {
     chosen_backend = backend;
     use_device(backend == Backend::Window ? web_device : headless_device);
+    if (backend == Backend::Window) start_sound();
     return true;
 }
 
 void platform_stop() {
     drop_window();
+    if (chosen_backend == Backend::Window) stop_sound();
     release_fonts();
 }
 
