@@ -192,5 +192,3 @@ void change_full_screen(bool) {}
 const Device web_device = {create, destroy, client_rect_now, client_rect_now, move, pump, present,
                            key_state, now, sleep_for, screen_size, change_full_screen};
 
-// The browser's pads are not read: the keyboard plays.
-void use_gamepad_keys(int32_t, int32_t) {}
