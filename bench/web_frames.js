@@ -64,14 +64,19 @@ function place(state) {
   return { map: state.map, x: state.trail[0][0], y: state.trail[0][1] };
 }
 
+// From the hero's home down the sand path to the town's south gate: each leg is a key held until the party
+// stands on the line, pressed again while a townsman is in the way, and a townsman's words read on.
+const way_out = [['ArrowDown', (at) => at.y >= 18], ['ArrowLeft', (at) => at.x <= 12], ['ArrowDown', (at) => at.y >= 22],
+                 ['ArrowRight', (at) => at.x >= 13], ['ArrowDown', (at) => at.map === 0]];
+
 async function into_battle(page) {
-  // Down out of the house and the town, stepping aside of a townsman in the way.
-  for (let steps = 0; (await kit.game_state(page)).map !== 0; ++steps) {
-    if (steps === 60) throw new Error(`the home town has no way out down: ${JSON.stringify(place(await kit.game_state(page)))}`);
-    const before = place(await kit.game_state(page));
-    await kit.press(page, 'ArrowDown', 4);
-    const after = place(await kit.game_state(page));
-    if (after.map === before.map && after.y === before.y) await kit.press(page, steps % 2 ? 'ArrowLeft' : 'ArrowRight', 4);
+  for (const [key, arrived] of way_out) {
+    for (let presses = 0; ; ++presses) {
+      const state = await kit.game_state(page);
+      if (arrived(place(state))) break;
+      if (presses === 60) throw new Error(`the way out of the home town is blocked: ${JSON.stringify(place(state))}`);
+      await kit.press(page, state.event.active && state.map !== 0 ? 'z' : key, 4);
+    }
   }
   await kit.wait_for(page, 'the world map', (state) => state.field_mode === 'Walk');
   await kit.press(page, 'ArrowDown', 4);
