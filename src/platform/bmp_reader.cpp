@@ -1,6 +1,7 @@
 // BMP images read into the game's 32-bit bitmaps without a system decoder, for the host that has none (the
 // browser): uncompressed BMPs of 1, 4, 8, 24 or 32 bits, bottom-up or top-down, every byte checked to lie
 // inside the image. Built on every host, so that its pictures are tested against the system's.
+#include "platform/little_endian.h"
 #include "platform/surface_internal.h"
 
 #include <cstdlib>
@@ -8,12 +9,6 @@
 namespace {
 
 constexpr size_t file_header_bytes = 14, info_header_bytes = 40;
-
-uint32_t little_endian(const unsigned char* bytes, int count) {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
-    return value;
-}
 
 struct BmpLayout {
     int32_t width = 0, height = 0;
@@ -28,13 +23,13 @@ struct BmpLayout {
 bool read_layout(const unsigned char* data, size_t size, BmpLayout& layout) {
     if (data == nullptr || size < file_header_bytes + info_header_bytes || data[0] != 'B' || data[1] != 'M')
         return false;
-    uint32_t pixel_offset = little_endian(data + 10, 4);
-    uint32_t header_size = little_endian(data + 14, 4);
-    auto width = int32_t(little_endian(data + 18, 4));
-    auto height = int32_t(little_endian(data + 22, 4));
-    layout.bits = little_endian(data + 28, 2);
-    uint32_t compression = little_endian(data + 30, 4);
-    uint32_t colours_used = little_endian(data + 46, 4);
+    uint32_t pixel_offset = read_little_endian(data + 10, 4);
+    uint32_t header_size = read_little_endian(data + 14, 4);
+    auto width = int32_t(read_little_endian(data + 18, 4));
+    auto height = int32_t(read_little_endian(data + 22, 4));
+    layout.bits = read_little_endian(data + 28, 2);
+    uint32_t compression = read_little_endian(data + 30, 4);
+    uint32_t colours_used = read_little_endian(data + 46, 4);
     bool known_depth = layout.bits == 1 || layout.bits == 4 || layout.bits == 8 || layout.bits == 24 || layout.bits == 32;
     if (header_size < info_header_bytes || compression != 0 || !known_depth || width <= 0 || height == 0 ||
         height == INT32_MIN || int64_t(width) * std::abs(int64_t(height)) > (int64_t(1) << 26))

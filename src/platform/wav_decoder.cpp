@@ -2,6 +2,7 @@
 // music's rate.
 #include "platform/wav_decoder.h"
 
+#include "platform/little_endian.h"
 #include "platform/midi_file.h"
 
 #include <algorithm>
@@ -19,17 +20,11 @@ struct PcmFormat {
     uint32_t bytes_per_sample = 0;
 };
 
-uint32_t little_endian(const unsigned char* bytes, int count) {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
-    return value;
-}
-
 bool read_format(const unsigned char* body, size_t available, PcmFormat& format) {
-    if (available < 16 || little_endian(body, 2) != 1) return false;  // 1: plain PCM
-    format.channels = little_endian(body + 2, 2);
-    format.rate = little_endian(body + 4, 4);
-    uint32_t bits = little_endian(body + 14, 2);
+    if (available < 16 || read_little_endian(body, 2) != 1) return false;  // 1: plain PCM
+    format.channels = read_little_endian(body + 2, 2);
+    format.rate = read_little_endian(body + 4, 4);
+    uint32_t bits = read_little_endian(body + 14, 2);
     format.bytes_per_sample = bits / 8;
     return format.channels > 0 && format.rate > 0 && (bits == 8 || bits == 16);
 }
@@ -42,25 +37,37 @@ float sample_at(const unsigned char* at, uint32_t bytes_per_sample) {
 
 }  // namespace
 
+bool is_riff_wave(const unsigned char* data, size_t size) {
+    return data != nullptr && size >= first_wav_chunk && std::memcmp(data, "RIFF", 4) == 0 &&
+           std::memcmp(data + 8, "WAVE", 4) == 0;
+}
+
+bool next_wav_chunk(const unsigned char* data, size_t size, size_t& at, WavChunk& chunk) {
+    if (at > size || size - at < 8) return false;
+    size_t length = read_little_endian(data + at + 4, 4);
+    size_t left = size - at - 8;
+    chunk = WavChunk{data + at, data + at + 8, std::min(length, left)};
+    // A chunk that claims more than is left is the last; stepping past it could wrap a 32-bit size.
+    at = length < left ? at + 8 + length + (length & 1) : size;
+    return true;
+}
+
 int32_t decode_pcm_wav(const unsigned char* data, size_t size, float** samples) {
     *samples = nullptr;
-    if (data == nullptr || size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
-        return -1;
+    if (!is_riff_wave(data, size)) return -1;
     PcmFormat format;
     bool have_format = false;
     const unsigned char* sound = nullptr;
     size_t sound_bytes = 0;
-    for (size_t at = 12; at + 8 <= size && sound == nullptr;) {
-        size_t length = little_endian(data + at + 4, 4);
-        size_t available = std::min(length, size - at - 8);
-        if (std::memcmp(data + at, "fmt ", 4) == 0) {
-            have_format = read_format(data + at + 8, available, format);
+    WavChunk chunk;
+    for (size_t at = first_wav_chunk; sound == nullptr && next_wav_chunk(data, size, at, chunk);) {
+        if (std::memcmp(chunk.name, "fmt ", 4) == 0) {
+            have_format = read_format(chunk.body, chunk.available, format);
             if (!have_format) return -1;
-        } else if (std::memcmp(data + at, "data", 4) == 0 && have_format) {
-            sound = data + at + 8;
-            sound_bytes = available;
+        } else if (std::memcmp(chunk.name, "data", 4) == 0 && have_format) {
+            sound = chunk.body;
+            sound_bytes = chunk.available;
         }
-        at += 8 + length + (length & 1);
     }
     if (sound == nullptr) return -1;
     size_t frame_bytes = size_t(format.channels) * format.bytes_per_sample;

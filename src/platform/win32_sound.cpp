@@ -1,13 +1,14 @@
 // Music through the system's MIDI output, fed by the sequencer; effects through its wave output.
 // Without either device the game runs on silently: the sequencer keeps time all the same.
+#include "platform/little_endian.h"
 #include "platform/music_sequencer.h"
 #include "platform/volume_levels.h"
+#include "platform/wav_decoder.h"
 #include "platform/win32_sound.h"
 
 #include <windows.h>
 #include <mmsystem.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -51,37 +52,28 @@ void silence_midi() {
 
 const MusicOutput midi_output = {.send = send_midi, .reset = reset_midi, .release = release_midi, .silence = silence_midi};
 
-uint32_t little_endian(const unsigned char* bytes, int count) {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
-    return value;
-}
-
 // The format and the sound of a WAV image, each within the image whatever its headers claim.
 bool read_wav(const unsigned char* data, size_t size, WAVEFORMATEX& format, const unsigned char*& samples,
               size_t& sample_bytes) {
-    if (data == nullptr || size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
-        return false;
+    if (!is_riff_wave(data, size)) return false;
     bool have_format = false;
-    for (size_t at = 12; at + 8 <= size;) {
-        size_t length = little_endian(data + at + 4, 4);
-        const unsigned char* body = data + at + 8;
-        size_t available = std::min(length, size - at - 8);
-        if (std::memcmp(data + at, "fmt ", 4) == 0 && available >= 16) {
+    WavChunk chunk;
+    for (size_t at = first_wav_chunk; next_wav_chunk(data, size, at, chunk);) {
+        const unsigned char* body = chunk.body;
+        if (std::memcmp(chunk.name, "fmt ", 4) == 0 && chunk.available >= 16) {
             format = WAVEFORMATEX{};
-            format.wFormatTag = WORD(little_endian(body, 2));
-            format.nChannels = WORD(little_endian(body + 2, 2));
-            format.nSamplesPerSec = little_endian(body + 4, 4);
-            format.nAvgBytesPerSec = little_endian(body + 8, 4);
-            format.nBlockAlign = WORD(little_endian(body + 12, 2));
-            format.wBitsPerSample = WORD(little_endian(body + 14, 2));
+            format.wFormatTag = WORD(read_little_endian(body, 2));
+            format.nChannels = WORD(read_little_endian(body + 2, 2));
+            format.nSamplesPerSec = read_little_endian(body + 4, 4);
+            format.nAvgBytesPerSec = read_little_endian(body + 8, 4);
+            format.nBlockAlign = WORD(read_little_endian(body + 12, 2));
+            format.wBitsPerSample = WORD(read_little_endian(body + 14, 2));
             have_format = format.wFormatTag == WAVE_FORMAT_PCM && format.nChannels > 0 && format.nBlockAlign > 0;
-        } else if (std::memcmp(data + at, "data", 4) == 0 && have_format) {
+        } else if (std::memcmp(chunk.name, "data", 4) == 0 && have_format) {
             samples = body;
-            sample_bytes = available / format.nBlockAlign * format.nBlockAlign;
+            sample_bytes = chunk.available / format.nBlockAlign * format.nBlockAlign;
             return true;
         }
-        at += 8 + length + (length & 1);
     }
     return false;
 }
