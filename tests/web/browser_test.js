@@ -107,7 +107,13 @@ async function focus_lost_while_walking(page) {
   const later = place(await kit.game_state(page));
   await page.keyboard.up('ArrowDown');
   assert.deepStrictEqual(later, stopped, 'the party walks on after the page lost the focus');
-  while (place(await kit.game_state(page)).y > start.y) await step(page, 'ArrowUp');
+  // Back up to the house, waiting out a townsman who wanders into the way and reading on if he speaks.
+  for (let presses = 0; ; ++presses) {
+    const state = await kit.game_state(page);
+    if (place(state).y <= start.y && !state.event.active) break;
+    assert.ok(presses < 60, `the way back up is blocked at ${JSON.stringify(place(state))}`);
+    await kit.press(page, state.event.active ? 'z' : 'ArrowUp', 4);
+  }
 }
 
 async function new_game_to_save(page, url) {
