@@ -1,5 +1,6 @@
 // Every map can be left: from its arrival tile the party walks to each exit and comes out on the world map
 // at (or beside) the map's entrance.
+#include "support/veteran_game.h"
 #include "support/walker.h"
 
 #include <gtest/gtest.h>
@@ -34,20 +35,15 @@ const Visit visits[] = {
 
 std::string visit_name(const ::testing::TestParamInfo<Visit>& info) { return "map" + std::to_string(info.param.map); }
 
-// The story flags of a game far enough on that every way out is open and no scene stands in it.
-const int flags[] = {500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 51};
 
 class Exits : public ::testing::TestWithParam<Visit> {};
 
 TEST_P(Exits, EveryExitLeadsOutBesideTheEntrance) {
     const Visit visit = GetParam();
-    DriverProcess game(fresh_folder("exits_" + std::to_string(visit.map)));
-    game.send("run 2");
-    for (int flag : flags) game.send("flag " + std::to_string(flag));
-    game.send("hold decide");
-    game.send("run 1");
-    game.send("hold");
-    game.send("run 42");
+    std::filesystem::path folder = fresh_folder("exits_" + std::to_string(visit.map));
+    DriverProcess game(folder);
+    // Far enough on that every way out is open and no scene stands in it; veterans, for the battles on the way.
+    veteran_game(game, folder, {500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 51}, {});
     ASSERT_TRUE(settle(game));
     game.send("warp " + std::to_string(visit.map) + " " + std::to_string(visit.arrivals[0].x) + " " +
               std::to_string(visit.arrivals[0].y));

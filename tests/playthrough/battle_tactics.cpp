@@ -163,9 +163,9 @@ void give_command(Player& player, Plan& plan) {
     tap(player, "decide");
 }
 
-double health_share(const json& state) {
+double health_share(const json& state, const char* side = "party") {
     int hp = 0, max_hp = 0;
-    for (const json& member : state["battle"]["party"])
+    for (const json& member : state["battle"][side])
         if (member["present"] == 1) hp += int(member["hp"]), max_hp += int(member["max_hp"]);
     return max_hp > 0 ? double(hp) / max_hp : 0;
 }
@@ -193,14 +193,21 @@ void fight(Player& player) {
     if (scripted) say(player, "a fight with " + record.foes);
     Plan plan;
     bool planning = false, in_turn = false;
-    double lowest_share = 1;
+    double lowest_share = 1, foes_lowest_share = 1;
     for (int i = 0; i < 100000; ++i) {
         const json& s = refresh(player);
         record.lowest_pct = int(100 * lowest_share);
+        record.foes_lowest_pct = int(100 * foes_lowest_share);
         record.frames = int64_t(s["frame"]) - first_frame;
         if (s["scene"] != "Battle") {
             record.won = true;
-            if (scripted) player.bosses.push_back(record);
+            if (scripted) {
+                player.bosses.push_back(record);
+            } else {
+                if (record.frames > player.longest_random_frames)
+                    player.longest_random_frames = record.frames, player.longest_random_foes = record.foes + " at Lv " + record.levels;
+                player.random_over_a_minute += record.frames > 1800;
+            }
             return;
         }
         const json& battle = s["battle"];
@@ -227,6 +234,7 @@ void fight(Player& player) {
         in_turn = state == "Turn";
         if (state == "Turn") planning = false;
         lowest_share = std::min(lowest_share, health_share(s));
+        foes_lowest_share = std::min(foes_lowest_share, health_share(s, "enemies"));
         if (state == "Opening" && phase >= menu_phase) {
             int wanted = better_fled(s, record.restarts) ? 2 : 1;
             if (battle["menu_cursor"] == wanted) {

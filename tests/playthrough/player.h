@@ -16,6 +16,7 @@ struct BossFight {
     int restarts = 0;    // times the party was wiped out and the battle began again
     int rounds = 0;      // over every try
     int lowest_pct = 100;  // of the party's health, over the fight
+    int foes_lowest_pct = 100;  // of the enemies' health, over every try
     int64_t frames = 0;
     bool won = false;
 };
@@ -41,6 +42,9 @@ struct Player {
     int scripted_battles = 0;
     int losses = 0;
     int flights = 0;  // attempts to run
+    int64_t longest_random_frames = 0;  // the longest random battle, from its start to the field
+    std::string longest_random_foes;
+    int random_over_a_minute = 0;
     int gold = 0;     // in hand when last seen in play (the title forgets it)
     std::vector<BossFight> bosses;
     std::vector<Purchase> purchases;  // one per shop's goods, in the order of the shops

@@ -36,11 +36,11 @@ void last_fight_and_ending(Player& player, int ending_object) {
 // The bosses one to a line, then the totals; player time is at the normal speed of 30 frames a second.
 void print_report(Player& player) {
     int64_t frames = refresh(player)["frame"];
-    std::printf("[playthrough] %-12s %-5s %8s %6s %6s %7s  %s\n", "Lv", "first", "restarts", "rounds", "lowest", "minutes", "boss");
+    std::printf("[playthrough] %-12s %5s %6s %6s %8s %7s  %s\n", "Lv", "tries", "rounds", "lowest", "foe left", "minutes", "boss");
     for (const BossFight& boss : player.bosses)
-        std::printf("[playthrough] %-12s %-5s %8d %6d %5d%% %7.1f  %s%s\n", boss.levels.c_str(),
-                    boss.won && boss.restarts == 0 ? "yes" : "no", boss.restarts, boss.rounds, boss.lowest_pct,
-                    boss.frames / 30.0 / 60, boss.foes.c_str(), boss.won ? "" : " (not beaten)");
+        std::printf("[playthrough] %-12s %5d %6d %5d%% %7d%% %7.1f  %s%s\n", boss.levels.c_str(), boss.restarts + 1, boss.rounds,
+                    boss.lowest_pct, boss.won ? 0 : boss.foes_lowest_pct, boss.frames / 30.0 / 60, boss.foes.c_str(),
+                    boss.won ? "" : " (not beaten)");
     // Each shop's goods: how long after first walking into its town the party could pay for them.
     for (const Purchase& goods : player.purchases) {
         std::printf("[playthrough] %6dG on map %-2d", goods.price, goods.map);
@@ -52,6 +52,8 @@ void print_report(Player& player) {
     std::printf("[playthrough] %d random and %d scripted battles, %d lost, %d tries to run; %lld frames (%.0f minutes), %dG in hand\n",
                 player.random_battles, player.scripted_battles, player.losses, player.flights, (long long)frames,
                 frames / 30.0 / 60, player.gold);
+    std::printf("[playthrough] the longest random battle %.1f minutes (%s); %d over a minute\n", player.longest_random_frames / 1800.0,
+                player.longest_random_foes.c_str(), player.random_over_a_minute);
     std::fflush(stdout);
 }
 
@@ -61,15 +63,24 @@ int seed() {
     return text ? std::atoi(text) : 5;
 }
 
+// ROZAL_PLAYTHROUGH_ORDER picks another order of the story than its own.
+std::vector<Goal> chosen_journey() {
+    const char* order = std::getenv("ROZAL_PLAYTHROUGH_ORDER");
+    std::vector<Goal> goals = journey(order ? order : "story");
+    if (goals.empty()) ADD_FAILURE() << "no order " << order << "; there are " << order_names();
+    return goals;
+}
+
 TEST(Playthrough, FromANewGameToBothEndings) {
     DriverProcess game(fresh_folder("playthrough"), {"--seed", std::to_string(seed())});
     Player player(game);
     note_the_shops(player);
+    const std::vector<Goal> goals = chosen_journey();
     try {
         new_game(player);
         see_through(player);
         ASSERT_TRUE(has_flag(refresh(player), 502)) << "the opening did not play";
-        for (int i = 0; i < journey_length; ++i) reach(player, journey[i]);
+        for (const Goal& goal : goals) reach(player, goal);
         last_fight_and_ending(player, 6);
         say(player, utf8(u8"back at the title: loading the save before ゴッド"));
         continue_from_first_save(player);
@@ -92,16 +103,17 @@ TEST(Playthrough, NaturalRun) {
     player.trains = false;
     player.restarts_allowed = 10;
     note_the_shops(player);
-    int goal = 0;
+    const std::vector<Goal> goals = chosen_journey();
+    size_t goal = 0;
     try {
         new_game(player);
         see_through(player);
-        for (; goal < journey_length; ++goal) reach(player, journey[goal]);
+        for (; goal < goals.size(); ++goal) reach(player, goals[goal]);
         last_fight_and_ending(player, 6);
         print_report(player);
     } catch (const Outmatched& outmatched) {
         print_report(player);
-        std::printf("[playthrough] stopped at goal %d of %d: %s\n", goal + 1, journey_length + 1, outmatched.what());
+        std::printf("[playthrough] stopped at goal %zu of %zu: %s\n", goal + 1, goals.size() + 1, outmatched.what());
     } catch (const Stuck& stuck) {
         print_report(player);
         FAIL() << "stuck: " << stuck.what();

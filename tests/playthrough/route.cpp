@@ -1,10 +1,22 @@
-// The story as the player walks it, in the order its flags allow, with the levels it trains to before each boss.
+// The story as the player walks it, in the orders its flags allow, with the levels it trains to before each boss.
 #include "playthrough/route.h"
 
 #include "playthrough/travel.h"
 
-//   what                                      map object flag  level
-const Goal journey[] = {
+#include <iterator>
+
+namespace {
+
+enum Step {
+    GateKeeper, GateChest, MelenaTrial, NorthKeeper, Feather, PoisonSpider, SlayerQuest, FirstDuel, Interlude,
+    WestKeeper, WestChest, TigerBall, SecondDuel, Helmet, SnowKeeper, FortressMonster, RobeOfLight, HermitTraining,
+    Keepsake, Miracle, TreasuryGold1, TreasuryGold2, TreasuryGold3, TreasuryGold4, VolcanoKeeper, LegendarySword,
+    Rozarien, GodsFloat, HeroDouble, MelenaDouble, WinDouble, HermitDouble, LastSave,
+};
+
+// Every goal once, whatever the order it is met in.
+const Goal goals[] = {
+    //   what                                      map object flag  level
     {u8"チカラじまん, keeper of the gate cave",       7,   1,   51,   4},
     {u8"the gate cave's chest",                     7,   2,  523,   0},
     {u8"メレナ's trial",                             2,   6,  503,   0},
@@ -39,7 +51,56 @@ const Goal journey[] = {
     {u8"the hermit's double",                       0,  37,  559,  21},
     {u8"a save before the last fight",              13,  5,    0,  22},
 };
-const int journey_length = int(std::size(journey));
+static_assert(std::size(goals) == LastSave + 1);
+
+struct Order {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+// Each order is one a player may walk: the story's own, as its outline and its hints tell it, then
+// others the world leaves open, each in the places where it parts from the story's.
+const Order orders[] = {
+    {"story",
+     {GateKeeper, GateChest, MelenaTrial, NorthKeeper, Feather, PoisonSpider, SlayerQuest, WestKeeper, WestChest,
+      TigerBall, FirstDuel, Interlude, SecondDuel, FortressMonster, RobeOfLight, HermitTraining, Keepsake, Miracle,
+      TreasuryGold1, TreasuryGold2, TreasuryGold3, TreasuryGold4, VolcanoKeeper, LegendarySword, Rozarien, SnowKeeper,
+      Helmet, GodsFloat, HeroDouble, MelenaDouble, WinDouble, HermitDouble, LastSave}},
+    // ウィン's first duel before the harp.
+    {"duel-first",
+     {GateKeeper, GateChest, MelenaTrial, NorthKeeper, Feather, PoisonSpider, SlayerQuest, FirstDuel, Interlude,
+      WestKeeper, WestChest, TigerBall, SecondDuel, FortressMonster, RobeOfLight, HermitTraining, Keepsake, Miracle,
+      TreasuryGold1, TreasuryGold2, TreasuryGold3, TreasuryGold4, VolcanoKeeper, LegendarySword, Rozarien, SnowKeeper,
+      Helmet, GodsFloat, HeroDouble, MelenaDouble, WinDouble, HermitDouble, LastSave}},
+    // The duel first too, and the helmet and the snowy mountain before the southern fortress.
+    {"snow-first",
+     {GateKeeper, GateChest, MelenaTrial, NorthKeeper, Feather, PoisonSpider, SlayerQuest, FirstDuel, Interlude,
+      WestKeeper, WestChest, TigerBall, SecondDuel, Helmet, SnowKeeper, FortressMonster, RobeOfLight, HermitTraining,
+      Keepsake, Miracle, TreasuryGold1, TreasuryGold2, TreasuryGold3, TreasuryGold4, VolcanoKeeper, LegendarySword,
+      Rozarien, GodsFloat, HeroDouble, MelenaDouble, WinDouble, HermitDouble, LastSave}},
+    // The volcano and the sword before the harp, so スレイヤ gives the ball with the sword already gone.
+    {"harp-last",
+     {GateKeeper, GateChest, MelenaTrial, NorthKeeper, Feather, PoisonSpider, SlayerQuest, FirstDuel, Interlude,
+      SecondDuel, FortressMonster, RobeOfLight, HermitTraining, Keepsake, VolcanoKeeper, LegendarySword, WestKeeper,
+      WestChest, TigerBall, Miracle, TreasuryGold1, TreasuryGold2, TreasuryGold3, TreasuryGold4, Rozarien, SnowKeeper,
+      Helmet, GodsFloat, HeroDouble, MelenaDouble, WinDouble, HermitDouble, LastSave}},
+};
+
+}  // namespace
+
+std::vector<Goal> journey(const std::string& order) {
+    std::vector<Goal> walked;
+    for (const Order& o : orders)
+        if (o.name == order)
+            for (Step step : o.steps) walked.push_back(goals[step]);
+    return walked;
+}
+
+std::string order_names() {
+    std::string names;
+    for (const Order& o : orders) names += (names.empty() ? "" : ", ") + std::string(o.name);
+    return names;
+}
 
 const Goal last_fight[] = {
     {u8"ゴッド",                                      13, 15,  561,  22},

@@ -1,7 +1,11 @@
-// The story as the player walks it: one goal after another, each done when its flag is set.
+// The story as the player walks it: one goal after another, each done when its flag is set, in one of the
+// orders the world allows.
 #pragma once
 
 #include "playthrough/player.h"
+
+#include <string>
+#include <vector>
 
 struct Goal {
     const char8_t* what;  // UTF-8, as the driver and the log speak
@@ -10,9 +14,11 @@ struct Goal {
     int level;        // a fight: the training player reaches this level first; 0: none
 };
 
-// From the opening to the save before the last fight.
-extern const Goal journey[];
-extern const int journey_length;
+// From the opening to the save before the last fight, in the order named (see `order_names`);
+// empty for a name that is no order.
+std::vector<Goal> journey(const std::string& order);
+// The orders there are, the story's own first, as "story, ...".
+std::string order_names();
 // ゴッド, and the epilogues on the way down from him.
 extern const Goal last_fight[];
 extern const int last_fight_length;

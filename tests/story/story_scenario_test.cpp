@@ -1,10 +1,10 @@
 // The story's chains played through the driver: each chain set up by its flags, walked onto, and
 // followed by the flags, joins, items, warps and battles it must cause.
+#include "support/veteran_game.h"
 #include "support/walker.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 namespace {
 
@@ -37,37 +37,6 @@ void play_through(DriverProcess& game, int taps = 3000) {
     json state = game.state();
     FAIL() << "the story never let go: " << state["scene"] << " " << state["field_mode"] << " " << state["event"] << " "
            << state["battle"]["state"] << " " << state["battle"]["party"] << " " << state["battle"]["enemies"];
-}
-
-// A game that walks, with the flags of the story so far and a party of level-fifty veterans.
-void veteran_game(DriverProcess& game, const std::filesystem::path& folder, std::initializer_list<int> flags,
-                  std::initializer_list<int> members) {
-    game.send("run 2");
-    for (int member : members) game.send("join " + std::to_string(member));
-    for (int flag : flags) game.send("flag " + std::to_string(flag));  // saved with the game, so they hold from its first frame
-    game.send("save 1 0");
-    std::fstream save(folder / "SAVE000001" / "000", std::ios::in | std::ios::out | std::ios::binary);
-    for (int c = 0; c < 4; ++c) {
-        int16_t level = 49, hp = 9999;  // battles lower it to the level's maximum
-        int32_t experience = 10000000;
-        save.seekp(92 * c + 10);
-        save.write(reinterpret_cast<const char*>(&level), 2);
-        save.write(reinterpret_cast<const char*>(&hp), 2);
-        save.seekp(92 * c + 88);
-        save.write(reinterpret_cast<const char*>(&experience), 4);
-    }
-    save.close();
-    game.send("hold down");  // continue, and load slot 0
-    game.send("run 1");
-    game.send("hold");
-    game.send("run 1");
-    for (int i = 0; i < 2; ++i) {
-        game.send("hold decide");
-        game.send("run 1");
-        game.send("hold");
-        game.send("run 1");
-    }
-    game.send("run 42");
 }
 
 void visit(DriverProcess& game, int map, int x, int y) {
