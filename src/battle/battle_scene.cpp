@@ -1,6 +1,7 @@
 // The battle scene's frame: one step of the current state, then the drawing of the state it ends in.
 #include "battle/battle_scene.h"
 
+#include "app/scene.h"
 #include "battle/battle_drawing.h"
 #include "battle/battle_state.h"
 #include "battle/battle_windows.h"
@@ -62,7 +63,7 @@ void draw_state() {
 int battle_frame() {
     BattleState stepped = battle.state;
     step_state();
-    if (stepped == BattleState::Setup) return 0;
+    if (stepped == BattleState::Setup || current_scene != Scene::Battle) return 0;  // left for the field
     if (battle.state != stepped)
         draw_battlefield();
     else

@@ -228,6 +228,8 @@ void fight_or_flee_step() {
             set_battle_state(BattleState::Commands);
         else if (battle.menu_cursor == 2 && !battle.scripted)
             flee();
+        else if (battle.menu_cursor == 2 && battle.restarts > 0)
+            withdraw();
         return;
     }
     if (battle.menu_cursor == 0) battle.menu_cursor = 2;

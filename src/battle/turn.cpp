@@ -3,12 +3,14 @@
 
 #include "app/config.h"
 #include "app/random.h"
+#include "app/scene.h"
 #include "audio/effects.h"
 #include "battle/battle_keys.h"
 #include "battle/battle_state.h"
 #include "battle/battle_windows.h"
 #include "data/saved_state.h"
 #include "events/event_command.h"
+#include "field/map_objects.h"
 #include "gfx/text.h"
 
 #include <algorithm>
@@ -22,7 +24,10 @@ constexpr int32_t gold_attack_price = 20000;
 constexpr Rect top_window{0, 0, 320, 32};
 
 constexpr char begun_again_line[] = "全滅した・・・もう一度戦う！";
+// A scripted battle cannot be fled, but once lost it can be withdrawn from, with the same menu.
+constexpr char withdraw_offered_line[] = "全滅した・・・逃げて出直すか？";
 static_assert(sizeof begun_again_line - 1 < message_line_capacity, "a message line holds at most 30 bytes");
+static_assert(sizeof withdraw_offered_line - 1 < message_line_capacity, "a message line holds at most 30 bytes");
 
 enum TurnPhase : int16_t { TurnStart = 0, NextActor = 1, ShowSkill = 2, Fly = 3, Strike = 17, Animate = 18, Settle = 38 };
 
@@ -219,7 +224,7 @@ void begin_again() {
     battle.phase = 49;
     battle.begun_again = 1;
     compose_window(top_window);
-    compose_text(2, 2, 14, begun_again_line, standard_text_colour);
+    compose_text(2, 2, 14, battle.scripted ? withdraw_offered_line : begun_again_line, standard_text_colour);
     overlay_from_compose(top_window);
 }
 
@@ -327,6 +332,13 @@ void flee() {
         member.command = 1;
         member.target = member.target_side = 0;
     }
+}
+
+void withdraw() {
+    bring_back_game(game_before_event);
+    put_party_back();
+    world_state.check_pending = 0;
+    switch_scene(Scene::Field);
 }
 
 void apply_hit(Combatant& who, Combatant& target) {

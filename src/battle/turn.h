@@ -7,6 +7,10 @@
 
 void choose_enemy_actions();
 void flee();
+// Out of a scripted battle the party has lost at least once (a mend: such a battle could only be won):
+// back on the field where it stood before the event that began the fight, as it was then, so the fight's
+// flag is clear and its foe stands there again; on the tile it came from, so nothing fires at once.
+void withdraw();
 void turn_step();
 void apply_hit(Combatant& actor, Combatant& target);
 // A random living position (1-based) of a side; 1 when none is left.

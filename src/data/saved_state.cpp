@@ -1,7 +1,9 @@
-// The three blocks that survive between sessions, the flag operations and joining the party.
+// The three blocks that survive between sessions, the flag operations, joining the party and placing it.
 #include "data/saved_state.h"
 
 #include "data/characters.h"
+
+#include <cstring>
 
 CharacterRecord roster[roster_size];
 WorldState world_state;
@@ -40,4 +42,27 @@ void add_party_member(int character) {
         world_state.check_pending = 1;
         return;
     }
+}
+
+void place_party(int16_t map, int16_t x, int16_t y) {
+    world_state.map_number = map;
+    for (int i = 0; i < trail_length; ++i) {
+        world_state.trail_x[i] = x;
+        world_state.trail_y[i] = y;
+        world_state.trail_offset_x[i] = world_state.trail_offset_y[i] = 0;
+    }
+}
+
+void put_party_back() { place_party(world_state.map_number, world_state.previous_x, world_state.previous_y); }
+
+void keep_game(SavedGame& copy) {
+    std::memcpy(copy.roster, roster, sizeof roster);
+    copy.world = world_state;
+    copy.flags = event_flags;
+}
+
+void bring_back_game(const SavedGame& copy) {
+    std::memcpy(roster, copy.roster, sizeof roster);
+    world_state = copy.world;
+    event_flags = copy.flags;
 }

@@ -91,3 +91,18 @@ int party_character(int slot);
 
 // Adds a character to the first free party slot, as the joining scripts do.
 void add_party_member(int character);
+
+// Puts the whole party on a map tile, every member of the trail on it.
+void place_party(int16_t map, int16_t x, int16_t y);
+// Puts the party back on the tile it came from, on the same map (forbidden rooms, boulders): no warp.
+void put_party_back();
+
+// The three blocks together: a copy of the game to go back to.
+struct SavedGame {
+    CharacterRecord roster[roster_size];
+    WorldState world;
+    EventFlags flags;
+};
+
+void keep_game(SavedGame& copy);
+void bring_back_game(const SavedGame& copy);

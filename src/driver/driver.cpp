@@ -13,6 +13,7 @@
 #include "events/event_command.h"
 #include "events/script_kit.h"
 #include "field/field_scene.h"
+#include "field/map_objects.h"
 #include "gfx/surface.h"
 #include "platform/platform.h"
 
@@ -157,7 +158,9 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
     if (command == "fight") {
         if (words.size() != 2 || !parse_int(words[1], a) || a < 1 || a > 88) return "error fight takes a group 1..88";
         if (current_scene != Scene::Field) return "error fight starts from the field";
-        // As a script does: a Battle command names the group, then the scene switches.
+        // As a script does, from an event begun where the party stands: a Battle command names the group,
+        // then the scene switches.
+        keep_game(game_before_event);
         clear_command();
         event_command.type = CommandType::Battle;
         event_command.active = 1;

@@ -38,15 +38,6 @@ bool play_in_turn(EventCommand& command, int16_t case_number, std::initializer_l
 
 void end_script(EventCommand& command) { command.active = 0; }
 
-void place_party(int16_t map, int16_t x, int16_t y) {
-    world_state.map_number = map;
-    for (int i = 0; i < trail_length; ++i) {
-        world_state.trail_x[i] = x;
-        world_state.trail_y[i] = y;
-        world_state.trail_offset_x[i] = world_state.trail_offset_y[i] = 0;
-    }
-}
-
 void warp_to(EventCommand& command, int16_t case_number, int16_t map, int16_t x, int16_t y) {
     static constexpr CommandEntry warp = warp_row();
     play_row(command, case_number, warp);
@@ -58,8 +49,6 @@ bool may_start(const EventCommand& command, int16_t needs, int16_t gone) {
     if (command.step != 0) return true;
     return (needs == 0 || flag_is_set(needs)) && (gone == 0 || !flag_is_set(gone));
 }
-
-void put_party_back() { place_party(world_state.map_number, world_state.previous_x, world_state.previous_y); }
 
 bool talk(int16_t case_number, EventCommand& command, const Talk* people, int count) {
     for (int i = 0; i < count; ++i) {

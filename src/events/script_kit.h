@@ -82,8 +82,6 @@ void play_row(EventCommand& command, int16_t case_number, const CommandEntry& ro
 // The linear pattern: plays row `step` while rows remain; returns false (the event ended) after the last.
 bool play_in_order(EventCommand& command, int16_t case_number, const CommandEntry* rows, int count);
 void end_script(EventCommand& command);
-// Puts the whole party on a map tile for a warp row; the row itself is played by the caller.
-void place_party(int16_t map, int16_t x, int16_t y);
 // Plays a warp row that takes the party to (map, x, y), silent as every warp is.
 void warp_to(EventCommand& command, int16_t case_number, int16_t map, int16_t x, int16_t y);
 
@@ -121,9 +119,6 @@ bool talk(int16_t case_number, EventCommand& command, const Talk (&people)[n]) {
 // A town's gate: once 次元の扉 is held it takes the party to its twin in the home town, which it opens.
 // No check follows, or the twin would send the party straight back.
 void use_gate(int16_t case_number, EventCommand& command, int16_t twin_x, int16_t twin_y, int16_t used_flag);
-
-// Puts the party back on the tile it came from, on the same map (forbidden rooms, boulders): no warp.
-void put_party_back();
 
 // A boulder in the only way: until the flag opens it, the party bounces back with a word.
 void block_until(int16_t case_number, EventCommand& command, int16_t opened_flag, Rows words);

@@ -8,6 +8,7 @@
 #include "field/map_table.h"
 
 ObjectTable object_table;
+SavedGame game_before_event;
 
 void load_object_list(const ObjectDescription* list, int count) {
     for (int i = 0; i < count && i < object_capacity; ++i) {
@@ -89,6 +90,7 @@ bool check_at_leader(bool& stepping) {
     count_encounter_step();
     int k = find_firing_object(x, y, stepping);
     if (k < 0) return encounter_test(x, y);
+    keep_game(game_before_event);
     clear_command();
     current_event_handler()(int16_t(k), event_command);
     field_mode = event_command.active ? FieldMode::EventStart : FieldMode::Walk;

@@ -1,6 +1,8 @@
 // Everything on a map that is not terrain, and the check that fires it at the leader's tile.
 #pragma once
 
+#include "data/saved_state.h"
+
 #include <cstdint>
 
 constexpr int object_capacity = 100;
@@ -47,3 +49,7 @@ void load_object_list(const ObjectDescription* list, int count);
 // The check at the leader's tile: walk-off, encounter step, triggers, encounter test.
 // `stepping` is whether a direction was taken for a step this frame. Returns true when an event or a battle began.
 bool check_at_leader(bool& stepping);
+
+// The game as it stood when the last event began at the leader's tile: a party that withdraws from the
+// scripted battle that event began goes back to it.
+extern SavedGame game_before_event;

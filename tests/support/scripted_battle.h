@@ -1,6 +1,7 @@
 // A battle set up in-process as a script asks for one: the hero alone, fresh from a new game, against a group.
 #pragma once
 
+#include "app/scene.h"
 #include "battle/battle_state.h"
 #include "data/characters.h"
 #include "data/saved_state.h"
@@ -20,5 +21,6 @@ inline void start_scripted_battle(int16_t group) {
     event_command.active = 1;
     event_command.type = CommandType::Battle;
     event_command.battle_group = group;
+    current_scene = Scene::Battle;  // as the scene switch does before it starts the battle
     start_battle();
 }
