@@ -88,7 +88,7 @@ const ObjectDescription objects[] = {
     {6, 22, 1, StandStill, 60, 0, 44, 0, 0, Examine},    // 25 the innkeeper
     {18, 19, 1, StandStill, 60, 0, 21, 0, 0, Examine},   // 26 shopkeepers
     {18, 26, 1, StandStill, 60, 0, 21, 0, 0, Examine},   // 27
-    {12, 35, 1, StandStill, 60, 0, 46, 0, 0, Touch},     // 28 the save point
+    {10, 36, 1, StandStill, 60, 0, 46, 0, 0, Touch},     // 28 the save point, beside the square rather than in its middle
     {12, 3, 0, StandStill, 60, 0, 0, 0, 0, Touch},       // 29 the secret way behind the throne
 };
 

@@ -70,7 +70,7 @@ const ObjectDescription objects[] = {
     {11, 6, 1, StandStill, 60, 0, 3, 506, 507, Examine},   //  2 ウィン before him
     {0, 0, 0, StandStill, 60, 0, 0, 506, 507, Automatic},  //  3 ゴッド strengthens ウィン
     {4, 37, 1, StandStill, 60, 0, 44, 0, 0, Examine},      //  4 the innkeeper
-    {10, 39, 1, StandStill, 60, 0, 46, 0, 0, Touch},       //  5 the save point
+    {10, 41, 1, StandStill, 60, 0, 46, 0, 0, Touch},       //  5 the save point, in the room rather than its doorway
     {7, 49, 1, StandStill, 60, 30, 25, 0, 0, Touch},       //  6 the back gate
     {17, 4, 1, StandStill, 60, 0, 26, 0, 61, Examine},     //  7 the chest: ゴッド's letter and 神の浮き輪
     {14, 27, 0, StandStill, 60, 0, 0, 11, 546, Touch},     //  8 first talks on the way up: メレナ

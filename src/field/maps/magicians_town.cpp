@@ -27,11 +27,11 @@ const char* const rows[map_size] = {
     "..#~~~~~oo~~~#",  // 14
     "..#~~~~~oo~~~#",  // 15
     "..#T.ooooooT.#",  // 16
-    "..#T..T#######",  // 17
+    "..#T...#######",  // 17
     "..#..~.#ccccc#",  // 18
     "..#.~~.#CcCcC#",  // 19
     "..#T.~.#ccccc#",  // 20
-    "..#..T.#CcCcC#",  // 21
+    "..#..T.#CcccC#",  // 21
     "..#T...###c###",  // 22
     "..#.oooooooo.#",  // 23
     "..######.oooT#",  // 24
@@ -60,7 +60,7 @@ const ObjectDescription objects[] = {
     {5, 3, 1, StandStill, 60, 10, 43, 51, 0, Touch},     // 12 the gate to the home town
     {4, 4, 1, StandStill, 60, 0, 22, 51, 0, Examine},    // 13 its keeper
     {4, 25, 1, StandStill, 60, 0, 44, 0, 0, Examine},    // 14 the innkeeper
-    {10, 26, 1, StandStill, 60, 0, 46, 0, 0, Touch},     // 15 the save point
+    {12, 26, 1, StandStill, 60, 0, 46, 0, 0, Touch},     // 15 the save point, beside the street rather than in it
     {9, 24, 1, RandomWalk, 70, 55, 13, 0, 0, Examine},   // 16 a boy in the square
 };
 

@@ -47,7 +47,7 @@ const ObjectDescription objects[] = {
     {3, 3, 1, StandStill, 60, 10, 43, 51, 0, Touch},     //  9 the gate to the home town
     {4, 10, 1, StandStill, 60, 0, 44, 0, 0, Examine},    // 10 the innkeeper
     {17, 4, 1, StandStill, 60, 0, 21, 0, 0, Examine},    // 11 the shopkeeper
-    {12, 17, 1, StandStill, 60, 0, 46, 0, 0, Touch},     // 12 the save point
+    {13, 18, 1, StandStill, 60, 0, 46, 0, 0, Touch},     // 12 the save point, in the corner below the inn
     {12, 13, 1, RandomWalk, 60, 45, 16, 0, 0, Examine},  // 13 a farmer
     {10, 7, 0, StandStill, 60, 0, 0, 504, 537, Touch},   // 14 スレイヤ's doorway: メレナ on the quest
 };

@@ -1,6 +1,7 @@
 // Map 10, the snowy mountain: lower slopes and heights split by a ridge of crags, joined only by a
 // passage through the rock. The slopes ring round from the foot to the passage's lower mouth; on
 // the heights a path runs east to the far side's way out and a ledge west to the guardian's summit.
+// Each mouth shows as a cave in the rock, so the way up is seen from the slopes.
 #include "field/maps/encounter_patterns.h"
 #include "field/maps/legends.h"
 #include "field/maps/map_sources.h"
@@ -49,9 +50,9 @@ const ObjectDescription objects[] = {
     {13, 25, 1, StandStill, 60, 30, 25, 0, 0, Touch},   //  0 exit signs at the foot
     {6, 1, 1, StandStill, 60, 0, 30, 0, 67, Examine},   //  1 the guardian of 天使の翼 on the summit
     {14, 25, 1, StandStill, 60, 30, 25, 0, 0, Touch},   //  2
-    {21, 3, 0, StandStill, 60, 0, 0, 0, 0, Touch},      //  3 upper mouth of the passage, down to the lower slopes
+    {21, 3, 1, StandStill, 60, 0, 40, 0, 0, Touch},     //  3 upper mouth of the passage, down to the lower slopes
     {22, 3, 0, StandStill, 60, 0, 0, 0, 0, Touch},      //  4
-    {27, 26, 0, StandStill, 60, 0, 0, 0, 0, Touch},     //  5 lower mouth of the passage, up to the heights
+    {27, 26, 1, StandStill, 60, 0, 40, 0, 0, Touch},    //  5 lower mouth of the passage, up to the heights
     {27, 27, 0, StandStill, 60, 0, 0, 0, 0, Touch},     //  6
     {29, 9, 1, StandStill, 60, 30, 25, 0, 0, Touch},    //  7 exit sign on the far side of the heights
     {13, 22, 0, StandStill, 60, 0, 0, 11, 539, Touch},  //  8 メレナ feels the cold, across the path up from the foot
