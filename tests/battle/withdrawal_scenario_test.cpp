@@ -73,7 +73,8 @@ protected:
         FAIL() << "the battle never came to its menu again";
     }
 
-    std::filesystem::path folder = fresh_folder("withdrawal");
+    // A folder per test: ctest runs them side by side.
+    std::filesystem::path folder = fresh_folder(std::string("withdrawal_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     DriverProcess game{folder};
     json before;
 };
