@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "rozal: cannot write %s\n", options.record_path);
         while (main_loop_pass()) {
         }
-        stop_recording();
+        if (!stop_recording()) std::fprintf(stderr, "rozal: the recording in %s could not be written\n", options.record_path);
         code = exit_code();
     }
     platform_stop();

@@ -63,11 +63,13 @@ bool start_recording(const char* path) {
     return true;
 }
 
-void stop_recording() {
-    if (record_file == nullptr) return;
+bool stop_recording() {
+    if (record_file == nullptr) return true;
     set_loop_observer(nullptr);
     write_pending_frames();
     std::fputs("quit\n", record_file);
-    std::fclose(record_file);
+    bool written = std::ferror(record_file) == 0;
+    written = std::fclose(record_file) == 0 && written;
     record_file = nullptr;
+    return written;
 }

@@ -3,4 +3,5 @@
 
 // Starts writing to path; false when the file cannot be made.
 bool start_recording(const char* path);
-void stop_recording();
+// Ends the recording; false when some of it could not be written (a full disk, say).
+bool stop_recording();

@@ -2,6 +2,7 @@
 #include "platform/sound_internal.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +21,7 @@ constexpr double music_full_gain = 0.5;  // the synthesiser's gain at full music
 
 SDL_AudioDeviceID device_id = 0;
 std::thread soundfont_loader;
+std::atomic<bool> soundfont_tried{false};  // the loader has finished, with a synthesiser or without
 fluid_settings_t* settings = nullptr;
 std::atomic<fluid_synth_t*> synth{nullptr};
 
@@ -40,13 +42,22 @@ const char* const soundfont_places[] = {
 
 void quiet_log(int, const char*, void*) {}
 
+// Only a file: FluidSynth would wait for ever on a pipe's writer, and read a device without end.
+bool regular_file(const char* path) {
+    struct stat info;
+    return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 const char* find_soundfont() {
     const char* chosen = std::getenv("ROZAL_SOUNDFONT");
-    if (chosen != nullptr && *chosen != '\0') return path_exists(chosen) ? chosen : nullptr;
+    if (chosen != nullptr && *chosen != '\0') return regular_file(chosen) ? chosen : nullptr;
     for (const char* place : soundfont_places)
-        if (path_exists(place)) return place;
+        if (regular_file(place)) return place;
     return nullptr;
 }
+
+// The game waits this long at most for the soundfont; a tune asked for before it is ready is refused.
+constexpr uint32_t soundfont_wait_ms = 3000;
 
 void apply_music_level() {
     fluid_synth_t* live = loaded_synth();
@@ -104,13 +115,32 @@ void start_audio() {
     device_id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_id == 0) return;
     // The soundfont is large; it loads while the title waits, and the first tune waits for it if needed.
-    soundfont_loader = std::thread([] { synth = make_synth(settings); });
+    soundfont_tried = false;
+    soundfont_loader = std::thread([] {
+        synth = make_synth(settings);
+        soundfont_tried = true;
+    });
     use_music_output(&synth_output);
     SDL_PauseAudioDevice(device_id, 0);
 }
 
+namespace {
+
+// True once the loader has finished and been joined; false while it is still at work after the wait.
+bool soundfont_loader_done(uint32_t wait_ms) {
+    if (!soundfont_loader.joinable()) return true;
+    uint32_t waited_from = clock_ms();
+    while (!soundfont_tried && clock_ms() - waited_from < wait_ms) sleep_ms(5);
+    if (!soundfont_tried) return false;
+    soundfont_loader.join();
+    return true;
+}
+
+}  // namespace
+
 void stop_audio() {
-    if (soundfont_loader.joinable()) soundfont_loader.join();
+    // A loader still stuck on its file is left to the end of the program rather than waited for.
+    if (!soundfont_loader_done(soundfont_wait_ms)) soundfont_loader.detach();
     if (device_id != 0) SDL_CloseAudioDevice(device_id);
     device_id = 0;
     release_music();
@@ -134,10 +164,7 @@ void unlock_audio() {
     if (device_id != 0) SDL_UnlockAudioDevice(device_id);
 }
 
-fluid_synth_t* music_synth() {
-    if (soundfont_loader.joinable()) soundfont_loader.join();
-    return synth;
-}
+fluid_synth_t* music_synth() { return soundfont_loader_done(soundfont_wait_ms) ? synth.load() : nullptr; }
 
 fluid_synth_t* loaded_synth() { return synth; }
 

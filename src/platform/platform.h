@@ -174,7 +174,8 @@ void use_resources(const ResourceEntry* entries, int count);
 // the system's code page, which may lack the characters of a file's name, so they are taken again as
 // UTF-8 there. Call first thing in main.
 void take_program_arguments(int& argc, char**& argv);
-// Opens a file for writing text as it comes (a recording); null when it cannot.
+// Opens a file for writing text as it comes (a recording); null when it cannot, or when the path is a
+// pipe or a device rather than a file.
 FILE* open_text_file_for_writing(const char* path);
 // The current directory into a buffer of size bytes; returns its length, or 0
 // when it does not fit (the buffer is then left an empty string).

@@ -46,10 +46,13 @@ size_t read_up_to(int descriptor, void* buffer, size_t capacity) {
     return got;
 }
 
-// Opens a regular file for writing, creating or emptying it; -1 when it cannot, or when the path
-// is a pipe or a device, which would wait or swallow the bytes.
-int open_regular_file_for_writing(const std::string& path) {
-    int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+enum class Opening { Emptied, Kept };
+
+// Opens a regular file for writing, creating it, and emptying it when asked; -1 when it cannot, or
+// when the path is a pipe or a device, which would wait or swallow the bytes.
+int open_regular_file_for_writing(const std::string& path, Opening opening = Opening::Emptied) {
+    int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | (opening == Opening::Emptied ? O_TRUNC : 0);
+    int descriptor = open(path.c_str(), flags, 0666);
     if (descriptor < 0) return -1;
     struct stat info;
     if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -59,7 +62,8 @@ int open_regular_file_for_writing(const std::string& path) {
     return descriptor;
 }
 
-// Writes every byte, puts them on the disk and closes the file; false when any step fails.
+// Writes every byte, puts them on the disk, cuts off whatever the file held past them and closes it;
+// false when any step fails. The cut comes last, so the file is never shorter than what was written.
 bool write_and_close(int descriptor, const void* data, size_t size) {
     const char* bytes = static_cast<const char*>(data);
     size_t left = size;
@@ -70,7 +74,7 @@ bool write_and_close(int descriptor, const void* data, size_t size) {
         bytes += part;
         left -= size_t(part);
     }
-    bool written = left == 0 && fsync(descriptor) == 0;
+    bool written = left == 0 && fsync(descriptor) == 0 && ftruncate(descriptor, off_t(size)) == 0 && fsync(descriptor) == 0;
     return close(descriptor) == 0 && written;
 }
 
@@ -89,8 +93,9 @@ Replacement replace_by_rename(const std::string& target, const void* data, size_
     return written ? Replacement::NotPossible : Replacement::Failed;
 }
 
+// Over the old bytes, never emptying the file first: a save of fixed size killed halfway keeps a whole file.
 bool write_in_place(const std::string& target, const void* data, size_t size) {
-    int descriptor = open_regular_file_for_writing(target);
+    int descriptor = open_regular_file_for_writing(target, Opening::Kept);
     return descriptor >= 0 && write_and_close(descriptor, data, size);
 }
 
@@ -109,8 +114,16 @@ void sync_folder_of(const std::string& path) {
 // Linux passes arguments as the bytes they were typed in.
 void take_program_arguments(int&, char**&) {}
 
-// A path from the command line is the host's own already.
-FILE* open_text_file_for_writing(const char* path) { return std::fopen(path, "w"); }
+// A path from the command line is the host's own already. A pipe or a device there is refused, as the
+// saves refuse them, so a recording never waits on a reader or vanishes into a device.
+FILE* open_text_file_for_writing(const char* path) {
+    int descriptor = open_regular_file_for_writing(path);
+    if (descriptor < 0) return nullptr;
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    FILE* file = fdopen(descriptor, "w");
+    if (file == nullptr) close(descriptor);
+    return file;
+}
 
 uint32_t current_directory(char* buffer, uint32_t size) {
     if (size == 0) return 0;
@@ -147,6 +160,8 @@ void free_file_data(unsigned char* data) { std::free(data); }
 
 bool write_whole_file(const char* path, const void* data, size_t size) {
     std::string target = host_path(path);
+    struct stat info;
+    if (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;  // a pipe, a device, a folder: not ours to replace
     Replacement replaced = replace_by_rename(target, data, size);
     bool written = replaced == Replacement::Done ||
                    (replaced == Replacement::NotPossible && write_in_place(target, data, size));

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 namespace {
 
 Backend chosen_backend = Backend::Headless;
@@ -23,6 +25,9 @@ bool shows_a_window() {
 }  // namespace
 
 bool platform_start(Backend backend) {
+    // A limit on file sizes would kill the game at the first byte of a save past it; ignored, the write
+    // fails instead and the save says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     chosen_backend = backend;
     use_device(backend == Backend::Window ? sdl_device : headless_device);
     if (backend == Backend::Window) {

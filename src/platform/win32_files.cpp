@@ -6,7 +6,10 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <io.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -39,9 +42,12 @@ size_t read_up_to(HANDLE file, void* buffer, size_t capacity) {
     return got;
 }
 
-// Creates or empties a file on a disk for writing; INVALID_HANDLE_VALUE when it cannot.
-HANDLE open_disk_file_for_writing(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+enum class Opening { Emptied, Kept };
+
+// Creates a file on a disk for writing, emptying it when asked; INVALID_HANDLE_VALUE when it cannot.
+HANDLE open_disk_file_for_writing(const std::wstring& path, Opening opening = Opening::Emptied) {
+    DWORD disposition = opening == Opening::Emptied ? CREATE_ALWAYS : OPEN_ALWAYS;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE && GetFileType(file) != FILE_TYPE_DISK) {
         CloseHandle(file);
         return INVALID_HANDLE_VALUE;
@@ -49,7 +55,8 @@ HANDLE open_disk_file_for_writing(const std::wstring& path) {
     return file;
 }
 
-// Writes every byte, puts them on the disk and closes the file; false when any step fails.
+// Writes every byte, puts them on the disk, cuts off whatever the file held past them and closes it;
+// false when any step fails. The cut comes last, so the file is never shorter than what was written.
 bool write_and_close(HANDLE file, const void* data, size_t size) {
     const char* bytes = static_cast<const char*>(data);
     size_t left = size;
@@ -59,7 +66,7 @@ bool write_and_close(HANDLE file, const void* data, size_t size) {
         bytes += part;
         left -= part;
     }
-    bool written = left == 0 && FlushFileBuffers(file);
+    bool written = left == 0 && FlushFileBuffers(file) && SetEndOfFile(file) && FlushFileBuffers(file);
     return CloseHandle(file) && written;
 }
 
@@ -79,8 +86,9 @@ Replacement replace_by_move(const std::wstring& target, const void* data, size_t
     return written ? Replacement::NotPossible : Replacement::Failed;
 }
 
+// Over the old bytes, never emptying the file first: a save of fixed size killed halfway keeps a whole file.
 bool write_in_place(const std::wstring& target, const void* data, size_t size) {
-    HANDLE file = open_disk_file_for_writing(target);
+    HANDLE file = open_disk_file_for_writing(target, Opening::Kept);
     return file != INVALID_HANDLE_VALUE && write_and_close(file, data, size);
 }
 
@@ -120,7 +128,14 @@ void take_program_arguments(int& argc, char**& argv) {
     argv = pointers.data();
 }
 
-FILE* open_text_file_for_writing(const char* path) { return _wfopen(wide_from_utf8(path).c_str(), L"w"); }
+FILE* open_text_file_for_writing(const char* path) {
+    FILE* file = _wfopen(wide_from_utf8(path).c_str(), L"w");
+    if (file != nullptr && GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
+        std::fclose(file);  // a pipe or a device, as the saves refuse them
+        return nullptr;
+    }
+    return file;
+}
 
 uint32_t current_directory(char* buffer, uint32_t size) {
     if (size == 0) return 0;

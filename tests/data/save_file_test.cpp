@@ -134,6 +134,29 @@ TEST_F(SaveFile, AWriteThatFailsHalfwayKeepsThePreviousSave) {
     EXPECT_EQ(world_state.gold, 111);
     EXPECT_FALSE(std::filesystem::exists(folder / "SAVE000001" / "004.new"));
 }
+
+// Where the slot must be written over in place, a write stopped partway (a kill, a full disk) still
+// leaves a whole save: the old bytes are written over, never emptied first.
+TEST_F(SaveFile, AnInPlaceWriteStoppedPartwayLeavesAWholeSave) {
+    SavePath path = slot(0, 7);
+    world_state.gold = 111;
+    write_save(path.file);
+    std::filesystem::create_directories(folder / "SAVE000001" / "007.new");  // no file can be made beside it
+    rlimit saved_limit{};
+    getrlimit(RLIMIT_FSIZE, &saved_limit);
+    rlimit small = saved_limit;
+    small.rlim_cur = 1000;
+    sighandler_t saved_signal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    world_state.gold = 222;
+    EXPECT_FALSE(write_save(path.file));
+    setrlimit(RLIMIT_FSIZE, &saved_limit);
+    std::signal(SIGXFSZ, saved_signal);
+    EXPECT_EQ(std::filesystem::file_size(folder / "SAVE000001" / "007"), uintmax_t(save_file_size));
+    world_state.gold = 0;
+    read_save(path.file);
+    EXPECT_EQ(world_state.gold, 111);  // the part past the stop is the old save's
+}
 #endif
 
 TEST_F(SaveFile, WhereNoFileCanBeMadeBesideTheSlotItIsOverwrittenInPlace) {
