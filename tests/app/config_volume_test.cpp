@@ -18,6 +18,8 @@ TEST(ConfigVolume, ReadsZeroToAHundredAndMendsTheRest) {
         {nullptr, 100}, {"0", 0},       {"35", 35},   {" 70 ", 70}, {"+40", 40}, {"100", 100},
         {"101", 100},   {"100000", 100}, {"-1", 0},   {"-400", 0},  {"", 100},   {"loud", 100},
         {"-x", 100},    {"half", 100},   {"40%", 40},
+        // Past 32 bits, where a wrapping read would find 0 or 1.
+        {"4294967296", 100}, {"4294967297", 100}, {"-4294967296", 0}, {"000000000000000000050", 50},
     };
     InFolder folder("config_volume");
     for (const Case& c : cases) {

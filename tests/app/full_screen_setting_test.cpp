@@ -23,6 +23,7 @@ TEST(FullScreenSetting, OnlyOneTurnsItOn) {
         {"[Game]\nFullScreen=0\n", false},
         {"[Game]\nFullScreen=2\n", false},
         {"[Game]\nFullScreen=-1\n", false},
+        {"[Game]\nFullScreen=4294967297\n", false},  // not taken round to 1
         {"[Game]\nFullScreen=yes\n", false},
         {"[Game]\nFullScreen=\n", false},
         {"[Other]\nFullScreen=1\n", false},
