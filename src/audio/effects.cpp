@@ -29,12 +29,13 @@ size_t effect_size(const unsigned char* buffer) {
 
 void load_effects() {
     char directory[directory_capacity];
-    current_directory(directory, sizeof directory);
+    // A folder too deep to be read leaves every effect out: its paths would name the root's SE folder.
+    bool known = current_directory(directory, sizeof directory) != 0;
     for (int effect = 0; effect < sound_effect_count; ++effect) {
         char path[directory_capacity + 32];
         std::snprintf(path, sizeof path, "%s%s", directory, effect_files[effect]);
         sound_effect_sizes[effect] = 0;
-        sound_effects[effect] = read_whole_file(path, &sound_effect_sizes[effect]);
+        sound_effects[effect] = known ? read_whole_file(path, &sound_effect_sizes[effect]) : nullptr;
     }
 }
 

@@ -24,7 +24,8 @@ int notifications_owed = 0;
 int open_music(const char* track) {
     if (music_open || music_state != MusicState::Stopped) return refused;
     char directory[directory_capacity + 1];
-    current_directory(directory, sizeof directory);
+    // A folder too deep to be read fails as a long one does, rather than naming the root's Sound folder.
+    if (current_directory(directory, sizeof directory) == 0) return device_error;
     char path[2 * directory_capacity];
     char command[2 * directory_capacity + 32];
     int length = std::snprintf(path, sizeof path, "\"%s\\%s\"", directory, track);

@@ -6,7 +6,8 @@
 constexpr int save_pages = 500;
 constexpr int save_slots_per_page = 10;
 constexpr int save_file_size = 2500;  // bytes
-constexpr int save_directory_capacity = 1040;
+// The longest game folder a POSIX host allows (PATH_MAX), with the page folder's name after it.
+constexpr int save_directory_capacity = 4096 + 16;
 constexpr int save_path_capacity = save_directory_capacity + 16;
 constexpr int slot_summary_capacity = 64;
 

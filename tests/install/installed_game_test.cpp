@@ -169,6 +169,15 @@ TEST_F(InstalledGame, AGameFolderThatCannotBeMadeStopsTheLauncherWithOneLine) {
     EXPECT_EQ(run.errors, "rozal: cannot make the game folder " + (root / "a file/data/rozal").string() + "\n");
 }
 
+TEST_F(InstalledGame, AGameFolderTooDeepForTheGameStopsTheLauncherWithOneLine) {
+    fs::path deep = root;
+    for (int level = 0; level < 3; ++level) deep /= std::string(200, 'd');
+    Finished run = run_program({installed("bin/rozal").string(), "--headless"}, {"HOME=" + home.string(), "XDG_DATA_HOME=" + deep.string()});
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.output, "");  // no game started
+    EXPECT_EQ(run.errors, "rozal: the game folder " + (deep / "rozal").string() + " is too deep for the game (at most 494 bytes)\n");
+}
+
 TEST_F(InstalledGame, TheMenuEntryAndTheMetadataPassTheirValidators) {
     for (const std::vector<std::string>& check : {
              std::vector<std::string>{"desktop-file-validate", installed("share/applications/" ROZAL_APP_ID ".desktop")},

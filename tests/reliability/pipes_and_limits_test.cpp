@@ -86,6 +86,18 @@ TEST(PipesAndLimits, AFileSizeLimitFailsTheSaveAndTheShotButNotTheGame) {
     EXPECT_FALSE(fs::exists(folder / "title.png.new"));
 }
 
+// A game folder deeper than a thousand characters (the host allows four thousand) still takes saves.
+TEST(PipesAndLimits, AGameFolderDeeperThanAThousandCharactersStillSaves) {
+    fs::path folder = fresh_folder("deep_folder");
+    for (int level = 0; level < 6; ++level) folder /= std::string(200, 'a' + char(level));
+    fs::create_directories(folder);
+    ASSERT_GT(folder.string().size(), 1200u);
+    DriverProcess game(folder);
+    game.send("run 2");
+    EXPECT_EQ(game.send("save 1 0"), "ok");
+    EXPECT_EQ(fs::file_size(folder / "SAVE000001" / "000"), 2500u);
+}
+
 // A pipe named as the soundfont is never opened: the first tune is refused, and quitting does not wait.
 TEST(PipesAndLimits, APipeAsTheSoundfontIsNeverOpened) {
     fs::path pipe = fresh_pipe("soundfont_pipe");
