@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -66,6 +67,13 @@ FT_Face open_face(const char* face_name) {
             face = nullptr;
             if (FT_New_Face(library(), fallback_font_file, 0, &face) != 0) face = nullptr;
         }
+    }
+    // The text stays blank without one: said once, so a player knows what to install.
+    static bool told = false;
+    if (face == nullptr && !told) {
+        std::fprintf(stderr, "rozal: no font for the text: fontconfig knows no Japanese face and %s cannot be read\n",
+                     fallback_font_file);
+        told = true;
     }
     faces_by_name.emplace(face_name, face);
     return face;

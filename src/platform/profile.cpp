@@ -47,12 +47,53 @@ bool same_ignoring_case(const std::string& a, const char* b) {
     return i == a.size() && b[i] == '\0';
 }
 
+// A file saved as UTF-16 (Notepad's "Unicode", with its byte-order mark) in UTF-8, as Windows' own profile
+// reading takes it; a lone surrogate becomes U+FFFD.
+std::string utf8_from_utf16(const unsigned char* data, size_t size, bool big_endian) {
+    std::string text;
+    auto unit = [&](size_t at) { return big_endian ? uint32_t(data[at] << 8 | data[at + 1]) : uint32_t(data[at + 1] << 8 | data[at]); };
+    for (size_t at = 2; at + 1 < size; at += 2) {
+        uint32_t code = unit(at);
+        if (code >= 0xD800 && code < 0xDC00 && at + 3 < size && unit(at + 2) >= 0xDC00 && unit(at + 2) < 0xE000) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+            at += 2;
+        } else if (code >= 0xD800 && code < 0xE000) {
+            code = 0xFFFD;
+        }
+        if (code < 0x80) {
+            text += char(code);
+        } else if (code < 0x800) {
+            text += char(0xC0 | code >> 6);
+            text += char(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            text += char(0xE0 | code >> 12);
+            text += char(0x80 | (code >> 6 & 0x3F));
+            text += char(0x80 | (code & 0x3F));
+        } else {
+            text += char(0xF0 | code >> 18);
+            text += char(0x80 | (code >> 12 & 0x3F));
+            text += char(0x80 | (code >> 6 & 0x3F));
+            text += char(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
+}
+
+// The file's text: as it is, or from UTF-16 when it starts with that byte-order mark.
+std::string profile_text(const unsigned char* data, size_t size) {
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE) return utf8_from_utf16(data, size, false);
+    if (size >= 2 && data[0] == 0xFE && data[1] == 0xFF) return utf8_from_utf16(data, size, true);
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
+
 // The trimmed value of the first key of that name in the section; false when the file, section or key is missing.
 bool find_profile_value(const char* section, const char* key, const char* path, std::string& value) {
     size_t size = 0;
     unsigned char* data = read_whole_file(path, &size);
     if (data == nullptr) return false;
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    std::string contents = profile_text(data, size);
+    free_file_data(data);
+    std::string_view rest(contents);
     // Editors that save UTF-8 may put a byte-order mark before the first section.
     if (rest.starts_with(utf8_byte_order_mark)) rest.remove_prefix(utf8_byte_order_mark.size());
     std::string current_section;
@@ -73,7 +114,6 @@ bool find_profile_value(const char* section, const char* key, const char* path, 
         value = trimmed(text.substr(equals + 1));
         found = true;
     }
-    free_file_data(data);
     return found;
 }
 

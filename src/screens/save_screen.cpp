@@ -3,6 +3,7 @@
 
 #include "app/config.h"
 #include "app/input.h"
+#include "audio/effects.h"
 #include "gfx/text.h"
 #include "gfx/window_box.h"
 
@@ -18,6 +19,11 @@ constexpr int32_t list_box_x = 120, list_box_y = 30, list_box_width = 190, list_
 constexpr int32_t list_text_x = 130, list_text_y = 34, line_spacing = 20;
 constexpr int32_t cursor_x = 96, cursor_y = 26, cursor_size = 32;
 constexpr int32_t text_size = 10;
+// A save that could not be written (a folder that may not be written, a full disk) says so for a moment,
+// in a box of its own beside the page box, with the cancel sound.
+constexpr int32_t failure_box_x = 6, failure_box_y = 5, failure_box_width = 168, failure_box_height = 30;
+constexpr int16_t failure_shown_frames = 60;
+constexpr char failure_line[] = "セーブできませんでした";
 
 // Draws a box on the magnified work surface at logical size and puts it magnified into the finished screen.
 void box_onto_screen(int32_t x, int32_t y, int32_t width, int32_t height) {
@@ -42,6 +48,11 @@ void build_page() {
     for (int slot = 0; slot < save_slots_per_page; ++slot)
         draw_text_plain(work, list_text_x, list_text_y + line_spacing * slot, text_size, save_screen.lines[slot]);
     box_onto_screen(list_box_x, list_box_y, list_box_width, list_box_height);
+    if (save_screen.failure_frames > 0) {
+        draw_window_box(work, save_screen.window_sheet->dc, failure_box_x, failure_box_y, failure_box_width, failure_box_height);
+        draw_text_plain(work, failure_box_x + 4, failure_box_y + 4, text_size, failure_line);
+        box_onto_screen(failure_box_x, failure_box_y, failure_box_width, failure_box_height);
+    }
 }
 
 }  // namespace
@@ -77,12 +88,15 @@ int run_save_screen_frame() {
     else if (key_repeats(KeyDown))
         save_screen.save_slot = (save_screen.save_slot + 11) % save_slots_per_page;
     int result = 0;
+    if (save_screen.failure_frames > 0 && --save_screen.failure_frames == 0) rebuild = true;  // the moment is over
     if (input_state.pressed[KeyDecide]) {
         SavePath path;
         save_path(save_screen.save_page, save_screen.save_slot, path);
         ensure_save_directory(path);
         if (save_screen.save_mode == SaveModeSave) {
-            write_save(path.file);
+            bool saved = write_save(path.file);
+            save_screen.failure_frames = saved ? 0 : failure_shown_frames;
+            if (!saved) play_effect(effect(Effect::Cancel));
         } else {
             read_save(path.file);
             result = save_screen_loaded;

@@ -20,6 +20,7 @@ struct SaveScreen {
     const Surface* cursor_sheet;
     const Surface* cursor_mask;
     char lines[save_slots_per_page][slot_summary_capacity];
+    int16_t failure_frames;  // while above 0 the screen says the last save could not be written
 };
 
 extern SaveScreen save_screen;

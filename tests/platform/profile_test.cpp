@@ -9,6 +9,13 @@
 
 namespace {
 
+// Text as Notepad saves it as "Unicode": UTF-16 after its byte-order mark.
+std::string utf16(const std::string& ascii, bool big_endian) {
+    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) bytes += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
 TEST(ProfileInt, ReadsWhatTheFileSaysWhateverItsLinesLookLike) {
     const std::string long_padding(1500, ' ');
     const std::string long_comment = "; " + std::string(1021, '-');  // 1,023 bytes: the next ones would start a new read
@@ -22,6 +29,8 @@ TEST(ProfileInt, ReadsWhatTheFileSaysWhateverItsLinesLookLike) {
         {"[Game]\n" + long_comment + "Bai=3\n", 2},
         {"[Game]\n" + long_comment + "[Other]\nBai=4\n", 4},
         {"[Game]\nBai=" + long_padding + "4\n", 4},
+        {utf16("[Game]\r\nBai=3\r\n", false), 3},
+        {utf16("[Game]\r\nBai=3\r\n", true), 3},
     };
     std::filesystem::path path = std::filesystem::current_path() / "profile_test.ini";
     for (const Case& c : cases) {

@@ -10,7 +10,7 @@ namespace {
 
 using nlohmann::json;
 
-TEST(ReadOnlyFolder, SavesFailSilentlyAndTheGameGoesOn) {
+TEST(ReadOnlyFolder, SavesFailAndTheGameGoesOn) {
     std::filesystem::path folder = fresh_folder("read_only");
     bool own_folder = forbid_writing(folder);
     if (!own_folder) folder = folder_no_one_may_write_in();

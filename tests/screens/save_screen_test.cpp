@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <optional>
 
 namespace {
@@ -75,6 +77,26 @@ TEST_F(SaveScreenKeys, HeldRightTurnsAPageEveryFrameAfterFifteen) {
 TEST_F(SaveScreenKeys, DecideOnAnEmptySlotStillReportsALoad) {
     EXPECT_EQ(frame({90}), save_screen_loaded);
     EXPECT_TRUE(std::filesystem::is_directory("SAVE000001"));
+}
+
+// The box where a failed save says so, as pixels of the screen.
+std::vector<uint32_t> failure_box_pixels() {
+    int32_t width = 0;
+    uint32_t* pixels = context_pixels(back_buffer.dc, &width, nullptr);
+    std::vector<uint32_t> box;
+    for (int y = 5; y < 35; ++y) box.insert(box.end(), pixels + y * width + 6, pixels + y * width + 174);
+    return box;
+}
+
+TEST_F(SaveScreenKeys, ASaveThatCannotBeWrittenSaysSoForAMoment) {
+    std::ofstream("SAVE000001") << "a file where the page folder would be";
+    open_save_screen(SaveModeSave, pieces, magnified, cursor, mask);
+    frame({});
+    std::vector<uint32_t> before = failure_box_pixels();
+    frame({90});
+    EXPECT_NE(failure_box_pixels(), before);
+    for (int i = 0; i < 60; ++i) frame({});
+    EXPECT_EQ(failure_box_pixels(), before);
 }
 
 TEST(SavePageText, ShowsThePageAndThePageCount) {
