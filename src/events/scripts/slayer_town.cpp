@@ -65,7 +65,7 @@ constexpr CommandEntry sword_rows[] = {
     message(hero, "ナフタリス「スレイヤさん、", "その頭の剣・・・", "ずっと気になってたんです」"),
     message(slayer, "スレイヤ「頭？剣？", "何のことだ？」"),
     message(hero, "ナフタリス「（勇気の心が", "背中を押してくれる・・・！）」"),
-    message(hero, "ナフタリス「ちょっと", "失礼します！」"),
+    message(hero, "ナフタリス「ごめんなさい！", "ちょっと失礼します！」"),
     message(slayer_bare, "ズポン！", "伝説の剣を手に入れた"),
     message(hero, "ナフタリス「これが・・・", "伝説の剣！」"),
     message(slayer_bare, "スレイヤ「・・・」"),
@@ -149,7 +149,7 @@ constexpr CommandEntry quest_talk_rows[] = {
     message(melena, "メレナ「ねえ、あの人の頭、", "剣が刺さってたよね？」"),
     message(hero, "ナフタリス「うん・・・", "本人は気づいてないみたい」"),
     message(melena, "メレナ「それにタイガーボール", "なんて聞いたことないわ。", "本当に宝物なのかしら」"),
-    message(melena, "メレナ「まあいいわ。西の洞窟は", "死人の魔物が出るそうよ。", "回復はあたしに任せて！」"),
+    message(melena, "メレナ「まあいいわ。", "西の洞窟のハープね。", "魔法でガンガン行くわよ！」"),
 };
 
 void quest_talk(int16_t case_number, EventCommand& command) {

@@ -25,8 +25,8 @@ constexpr GoldChest chest{300, 524, message(no_faces, "３００Ｇ手に入れ�
 constexpr CommandEntry zombie_rows[] = {
     message(melena, "メレナ「うっ・・・", "なんなの、このにおい」"),
     message(hero, "ナフタリス「この洞窟には", "ゾンビが出るんだって」"),
-    message(melena, "メレナ「ゾ、ゾンビ！？", "聞いてないわよ！」"),
-    message(hero, "ナフタリス「西の洞窟は", "アンデッドの巣だって", "有名な話だよ」"),
+    message(melena, "メレナ「し、知ってるわよ！", "でも、においまでするなんて", "聞いてないわよ！」"),
+    message(hero, "ナフタリス「ゾンビだからね。", "においばかりは", "どうしようもないよ」"),
     message(melena, "メレナ「・・・ねえ、もし", "あたしがゾンビになったら", "どうする？」"),
     message(hero, "ナフタリス「えっ？うーん・・・", "それでも一緒に", "旅をするよ」"),
     message(melena, "メレナ「・・・バカ。", "そこは『絶対にそうはさせない』", "でしょ」"),

@@ -82,7 +82,7 @@ constexpr CommandEntry iced_coffee_rows[] = {
     message(hero, "ナフタリス「ありがとう！", "ゴクッ・・・", "・・・ぬるい」"),
     message(melena, "メレナ「歩いてるうちに", "ぬるくなっちゃったのよ。", "文句があるなら返して」"),
     message(hero, "ナフタリス「お、おいしいです」"),
-    message(melena, "メレナ「よろしい。", "それと、戦いでＨＰが", "減ったら早めにヒールしてね」"),
+    message(melena, "メレナ「よろしい。", "それと、戦いでＨＰが", "減ったら早めに回復してね」"),
     message(melena, "メレナ「倒れてからじゃ", "遅いんだから」"),
 };
 
