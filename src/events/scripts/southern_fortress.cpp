@@ -112,7 +112,7 @@ void scholar(int16_t case_number, EventCommand& command) {
 
 constexpr CommandEntry keeper_rows[] = {
     message(no_faces, "「よくぞ隠し通路を", "見つけましたね。", "ここは強者の集う部屋です」"),
-    choice(no_faces, "「私と戦いますか？", "どのボスキャラと戦うかは", "ランダムです"),
+    choice(no_faces, "「私と戦いますか？", "どのボスキャラと戦うかは", "ランダムです」"),
     message(no_faces, "「グオオオオ！！」"),
     battle_row(0),  // the group is drawn when the battle starts
     message(no_faces, "「また、お越しください」"),
