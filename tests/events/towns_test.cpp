@@ -138,6 +138,29 @@ TEST_F(TownEvents, MelenaJoinsAfterHerTrialIsAgreed) {
     EXPECT_TRUE(praise.mentions("魔力の鏡"));
 }
 
+// The northern cave may be cleared before the trial: then the trial, and メレナ's talk in that cave,
+// must not send the party for the mirror it already holds, and she still joins.
+TEST_F(TownEvents, MelenasTrialAndHerCaveTalkFitAMirrorFetchedFirst) {
+    Played usual_trial = play(magicians_town_events, 6);
+    set_flag(11);
+    Played usual_cave_talk = play(north_cave_events, 3);
+
+    SetUp();
+    set_flag(52);
+    Played trial = play(magicians_town_events, 6);
+    EXPECT_NE(trial.lines, usual_trial.lines);
+    EXPECT_EQ(trial.lines.back(), "メレナが仲間になった");
+    EXPECT_TRUE(flag_is_set(503));
+    EXPECT_TRUE(flag_is_set(11));
+    EXPECT_EQ(world_state.party[1], 1);
+
+    Played cave_talk = play(north_cave_events, 3);
+    EXPECT_FALSE(cave_talk.lines.empty());
+    EXPECT_NE(cave_talk.lines, usual_cave_talk.lines);
+    EXPECT_TRUE(flag_is_set(536));
+    EXPECT_TRUE(play(north_cave_events, 4).types.empty()) << "heard once";
+}
+
 TEST_F(TownEvents, SlayerGivesTheQuestTheBallAndAtLastTheSword) {
     Played meeting = play(slayer_town_events, 4);
     EXPECT_EQ(meeting.faces.front(), (FaceRow{0, 11, 0}));

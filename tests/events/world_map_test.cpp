@@ -149,7 +149,7 @@ TEST_F(WorldMapEvents, EachMemberFightsHisOwnDoubleWithTheFlagSetFirst) {
     // The hermit's double says nothing; the hero has the last word before the fight.
     size_t last_message = hermit.middle_faces.size() - 1;
     EXPECT_EQ(hermit.middle_faces[last_message], 1);
-    EXPECT_EQ(hermit.lines[1], std::string("「・・・・・・」"));
+    EXPECT_EQ(hermit.lines[1], std::string("ダーク男前「・・・・・・」"));
 }
 
 TEST_F(WorldMapEvents, EachVictoryPowersItsMemberUpOnce) {

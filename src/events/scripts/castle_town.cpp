@@ -55,6 +55,9 @@ constexpr CommandEntry castle_guard_rows[] = {
 constexpr CommandEntry blocked_south_rows[] = {
     message(no_faces, "兵士「南の砦の魔物のせいで", "南へ抜けられんのだ。", "誰か退治してくれんものか」"),
 };
+constexpr CommandEntry open_south_rows[] = {
+    message(no_faces, "兵士「南の砦の魔物が", "いなくなったおかげで", "やっと南へ抜けられるぞ」"),
+};
 constexpr CommandEntry hermit_rumour_rows[] = {
     message(no_faces, "大臣「北の雪山のてっぺんに", "仙人が住んでいるそうです」"),
     message(no_faces, "大臣「なんでも世界一の", "男前なのだとか・・・」"),
@@ -106,7 +109,7 @@ constexpr CommandEntry temple_rows[] = {
 constexpr Talk townsfolk[] = {
     {8, rows_of(queen_rows)},
     {9, rows_of(castle_guard_rows)},
-    {10, rows_of(blocked_south_rows)},
+    {10, rows_of(blocked_south_rows), fortress_cleared, rows_of(open_south_rows)},
     {11, rows_of(hermit_rumour_rows)},
     {12, rows_of(flattery_rows)},
     {13, rows_of(mountain_monsters_rows)},

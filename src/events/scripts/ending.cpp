@@ -16,12 +16,12 @@ constexpr Faces hero{0, 1, 0}, melena{0, 2, 0}, win{0, 3, 0}, hermit_silent{0, 4
 
 constexpr CommandEntry rozal_rows[] = {
     message(no_faces, "ロザルのその後・・・"),
-    message(rozal_dazed, "「・・・」"),
+    message(rozal_dazed, "ロザル「・・・」"),
     message(no_faces, "伝説の剣が刺さって以来、", "ロザルはずっと", "上の空だった"),
     message(no_faces, "そして、ある朝・・・"),
     message(rozal_wounded, "ロザル「ギャアアアア！！", "い、痛い！", "頭が痛いぞーー！！」"),
     message(no_faces, "ロザルは正気を取り戻した"),
-    message(rozal, "ロザル「・・・はて。", "わしは今まで", "何をしておったんじゃ？」"),
+    message(rozal, "ロザル「・・・はて。", "わしは今まで", "何をしておったのだ？」"),
 };
 constexpr CommandEntry slayer_rows[] = {
     message(no_faces, "スレイヤのその後・・・"),
@@ -33,7 +33,7 @@ constexpr CommandEntry slayer_rows[] = {
 };
 constexpr CommandEntry hermit_rows[] = {
     message(no_faces, "男前仙人のその後・・・"),
-    message(hermit_silent, "「・・・・・・」"),
+    message(hermit_silent, "男前仙人「・・・・・・」"),
     message(no_faces, "旅を終えた男前仙人は", "自分の墓の前に立っていた"),
     message(hermit, "男前仙人「ナフタリスよ・・・", "よくぞゴッドを倒した」"),
     message(hermit, "男前仙人「これでわしも", "安心して眠れる。", "男前のまま、な」"),
@@ -98,7 +98,7 @@ constexpr CommandEntry home_ending_rows[] = {
     message(god, "ゴッド「あれは実は", "毒グモの卵だったのだ」"),
     message(god, "ゴッド「そろそろ孵って", "お前の頭の上で", "昼寝をしている頃だろう」"),
     message(god, "ゴッド「いたずらは", "私の勝ちだな。", "フッフッフ・・・」"),
-    message(rozal_wounded, "ロザル「あいつの仕業", "だったのかーー！！」"),
+    message(rozal_wounded, "ロザル「あいつの", "仕業だったのかーー！！」"),
     message(hero, "ナフタリス「（父さんとゴッド、", "幼なじみだったんだ・・・）」"),
     message(alsia, "アルシア「あらあら。", "さあ、ごはんにしましょう」"),
     message(no_faces, "ＴＨＥ　ＥＮＤ", "※タイトル画面に戻るよ"),
@@ -107,13 +107,13 @@ constexpr CommandEntry home_ending_rows[] = {
 // Either way he beats her home; the wings only make it easier.
 constexpr CommandEntry melena_ending_rows[] = {
     message(no_faces, "メレナが自転車で", "故郷に帰る少し前・・・"),
-    message(hero, "ナフタリス「やっぱり", "このままお別れなんて", "嫌だ！」"),
+    message(hero, "ナフタリス「やっぱり、", "このままお別れなんて嫌だ！」"),
     message(no_faces, "ナフタリスは女神の翼で", "メレナの故郷へ飛んだ"),
     message(no_faces, "ナフタリスは近道を", "メレナの故郷まで", "全力で走った"),
     message(no_faces, "キコキコキコ・・・"),
     message(melena, "メレナ「ふう、やっと着いた。", "・・・って、ええっ！？」"),
     message(hero, "ナフタリス「おかえり、メレナ」"),
-    message(melena, "メレナ「な、なんでアンタが", "先に着いてるのよ！", "３日もこいできたのに！」"),
+    message(melena, "メレナ「な、なんであなたが", "先に着いてるのよ！", "３日もこいできたのに！」"),
     message(hero, "ナフタリス「迎えに来たんだ。", "これからもずっと", "一緒にいてほしい」"),
     message(melena, "メレナ「・・・バカ。", "そういうことは", "もっと早く言いなさいよ」"),
     message(melena, "メレナ「・・・うん。", "よろしくね、ナフタリス」"),

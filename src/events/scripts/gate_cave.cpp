@@ -29,7 +29,7 @@ constexpr PartyTalk chest_remark{0, 534, rows_of(chest_remark_rows)};
 
 constexpr CommandEntry guardian_remark_rows[] = {
     message(hero, "ナフタリス「・・・この先から", "すごい気配がする」"),
-    message(hero, "ナフタリス「町の人が言ってた", "宝を守る魔物って", "こいつのことか・・・」"),
+    message(hero, "ナフタリス「何かを守るように", "じっと待ち構えている・・・」"),
     message(hero, "ナフタリス「（ゴクリ）", "父さん、母さん、", "俺、がんばるよ！」"),
 };
 constexpr PartyTalk guardian_remark{0, 535, rows_of(guardian_remark_rows)};

@@ -46,7 +46,7 @@ void leave(int16_t case_number, EventCommand& command) {
 // ---- meanwhile: the party is away, only ゴッド and ウィン are on stage ----
 
 constexpr CommandEntry empowerment_rows[] = {
-    message(god, "ゴッド「・・・で？", "おめおめと逃げ帰って", "きたというわけか」"),
+    message(god, "ゴッド「・・・で？", "おめおめと", "逃げ帰ってきたというわけか」"),
     message(win, "ウィン「も、申し訳ありません", "ゴッド様・・・！」"),
     message(win, "ウィン「ナフタリスのヤツ、", "思ったよりも", "腕を上げていて・・・」"),
     message(god, "ゴッド「言い訳は聞かん。", "・・・と言いたいところだが", "お前にはまだ使い道がある」"),
@@ -93,8 +93,8 @@ void letter_chest(int16_t case_number, EventCommand& command) {
 constexpr CommandEntry melena_first_rows[] = {
     message(melena, "メレナ「いよいよ", "ゴッドの城ね・・・」"),
     message(melena, "メレナ「ねえナフタリス。", "初めて会った時のこと", "覚えてる？」"),
-    message(hero, "ナフタリス「うん。", "メレナがおじさんと", "ケンカしてたよね」"),
-    message(melena, "メレナ「ケンカじゃないわよ！", "ちょっとした", "話し合いよ」"),
+    message(hero, "ナフタリス「うん。", "メレナが長老さんと", "ケンカしてたよね」"),
+    message(melena, "メレナ「ケンカじゃないわよ！", "ちょっとした話し合いよ」"),
     message(melena, "メレナ「あの時、あなたが", "一緒に行くって言ってくれて", "本当はうれしかったんだ」"),
     message(melena, "メレナ「・・・さ、行くわよ！", "負けたら承知しないんだから！」"),
 };
@@ -107,15 +107,15 @@ constexpr CommandEntry win_first_rows[] = {
 };
 constexpr CommandEntry hermit_first_rows[] = {
     message(hero, "ナフタリス「師匠・・・", "いよいよです」"),
-    message(hermit, "「・・・・・・」"),
+    message(hermit, "男前仙人「・・・・・・」"),
     message(hero, "ナフタリス「教わったこと、", "全部ぶつけてきます！」"),
-    message(hermit, "「・・・・・・」"),
+    message(hermit, "男前仙人「・・・・・・」"),
     message(no_faces, "男前仙人は", "なぜか前髪を整えている・・・"),
     message(hero, "ナフタリス「（師匠・・・", "ゴッドに会うから", "気合いを入れてるのかな）」"),
 };
 constexpr CommandEntry melena_second_rows[] = {
     message(melena, "メレナ「この先に", "ゴッドがいるのね」"),
-    message(melena, "メレナ「回復はあたしに", "任せて。", "あなたは前だけ見てて」"),
+    message(melena, "メレナ「回復はあたしに任せて。", "あなたは前だけ見てて」"),
     message(hero, "ナフタリス「ありがとう。", "頼りにしてるよ」"),
     message(melena, "メレナ「お礼は全部", "終わってからでいいわ。", "アイスコーヒーでね」"),
 };
@@ -126,9 +126,9 @@ constexpr CommandEntry win_second_rows[] = {
     message(win, "ウィン「勘違いするな。", "お前を倒すのは俺だ。", "ゴッドなどに譲るものか」"),
 };
 constexpr CommandEntry hermit_second_rows[] = {
-    message(hermit, "「・・・・・・」"),
+    message(hermit, "男前仙人「・・・・・・」"),
     message(hero, "ナフタリス「師匠、", "見ていてください」"),
-    message(hermit, "「・・・・・・」"),
+    message(hermit, "男前仙人「・・・・・・」"),
     message(no_faces, "男前仙人が", "親指を立てた気がした"),
 };
 

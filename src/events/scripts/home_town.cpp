@@ -44,7 +44,7 @@ constexpr CommandEntry attack_rows[] = {
     message(win, "ウィン「見つけたぞ、", "ナフタリス！」"),
     message(hero, "ナフタリス「ウィン・・・！", "なぜ町を襲うんだ！」"),
     message(win, "ウィン「フン、理由などいらん。", "貴様の中に眠る力が", "目障りなだけだ」"),
-    message(win, "ウィン「町の連中は片付けた。", "残るは貴様だけだ！」"),
+    message(win, "ウィン「町の連中は黙らせた。", "残るは貴様だけだ！」"),
     message(hero, "ナフタリス「くっ・・・", "みんなに手を出すな！」"),
     message(win, "ウィン「弱い、弱すぎる！", "これで終わりだ！」"),
     message(hero, "ナフタリス「（か、体が・・・", "熱い・・・！）」"),
@@ -215,6 +215,9 @@ constexpr int16_t seasoned_level = 14;  // the level field, one below the level 
 constexpr CommandEntry magician_rumour_rows[] = {
     message(no_faces, "女「魔法使いの町には、", "腕の立つ女の子がいるそうよ。", "仲間になってくれるかもね」"),
 };
+constexpr CommandEntry magician_met_rows[] = {
+    message(no_faces, "女「あら、その子が", "魔法使いの町の女の子？", "かわいい子じゃない！」"),
+};
 constexpr CommandEntry little_girl_rows[] = {
     message(no_faces, "女の子「お兄ちゃん、", "ピカーッて光ってたよね！", "あれ、もう一回やって！」"),
 };
@@ -237,7 +240,7 @@ void neighbour(int16_t case_number, EventCommand& command) {
     switch (case_number) {
     case 10: either(case_number, command, flag_is_set(gate_item), gate_rumour_rows, gate_use_rows); break;
     case 11: either(case_number, command, roster[0].level > seasoned_level, doubting_rows, admiring_rows); break;
-    case 12: play_in_order(command, case_number, magician_rumour_rows); break;
+    case 12: either(case_number, command, flag_is_set(melena_joined), magician_rumour_rows, magician_met_rows); break;
     case 13: play_in_order(command, case_number, little_girl_rows); break;
     case 14: play_in_order(command, case_number, old_man_rows); break;
     }

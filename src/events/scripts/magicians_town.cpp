@@ -18,18 +18,31 @@ constexpr int melena_character = 1;
 
 // ---- メレナ's trial ----
 
-constexpr CommandEntry trial_rows[] = {
+constexpr CommandEntry trial_opening_rows[] = {
     message(melena, "メレナ「だから、一人で", "平気だって言ってるでしょ！」"),
     message(no_faces, "長老「ならん！北の洞窟の", "魔物は見習いの手には負えん。", "相棒を連れて行け」"),
     message(melena, "メレナ「相棒って言っても、", "町のみんなは怖がって", "誰も来てくれないのよ！」"),
     message(hero, "ナフタリス「あの・・・", "何かあったんですか？」"),
     message(melena, "メレナ「・・・誰？あなた」"),
     message(hero, "ナフタリス「ナフタリスです。", "ゴッドを止めるために", "旅をしています」"),
-    message(no_faces, "長老「ほう、ゴッドを・・・。", "この子はメレナ。", "修行の仕上げの最中でな」"),
+    message(no_faces, "長老「ほう、ゴッドを・・・", "この子はメレナ。", "修行の仕上げの最中でな」"),
     message(no_faces, "長老「北の洞窟から", "魔力の鏡を持ち帰れば", "一人前と認めるのだが・・・」"),
+};
+constexpr CommandEntry trial_offer_rows[] = {
     message(hero, "ナフタリス「だったら俺が", "一緒に行きます！」"),
     message(melena, "メレナ「えっ、ほんとに！？」"),
     message(no_faces, "長老「うむ、よい目をしておる。", "メレナを頼んだぞ」"),
+};
+// The party may have been to the northern cave before it came here: the mirror is already in its bag.
+constexpr CommandEntry mirror_in_hand_rows[] = {
+    message(hero, "ナフタリス「魔力の鏡って・・・", "もしかして、これですか？」"),
+    message(no_faces, "長老「な、なんと！", "北の洞窟の魔物を", "倒してきたというのか！？」"),
+    message(melena, "メレナ「ちょっと！", "それ、あたしの試験の", "鏡なんですけど！」"),
+    message(no_faces, "長老「ふうむ・・・", "ならば最後の修行は", "別のものにしよう」"),
+    message(no_faces, "長老「メレナよ、この者と", "旅をして世の中を見てまいれ。", "それを最後の修行とする」"),
+    message(hero, "ナフタリス「メレナ、", "俺と一緒に行こう！」"),
+};
+constexpr CommandEntry trial_closing_rows[] = {
     message(melena, "メレナ「べ、別に", "頼んだわけじゃないけど！", "足は引っぱらないでよね」"),
     message(melena, "メレナ「あたしはメレナ。", "魔法なら任せて！", "よろしくね、ナフタリス」"),
     message(no_faces, "メレナが仲間になった"),
@@ -37,7 +50,8 @@ constexpr CommandEntry trial_rows[] = {
 
 void trial(int16_t case_number, EventCommand& command) {
     if (!may_start(command, 0, trial_accepted)) return;
-    if (play_in_order(command, case_number, trial_rows)) return;
+    Rows middle = flag_is_set(mirror) ? rows_of(mirror_in_hand_rows) : rows_of(trial_offer_rows);
+    if (play_in_turn(command, case_number, {rows_of(trial_opening_rows), middle, rows_of(trial_closing_rows)})) return;
     set_flag(trial_accepted);
     add_party_member(melena_character);
 }

@@ -10,13 +10,14 @@ using namespace cave_kit;
 namespace {
 
 constexpr int16_t entrance_x = 35, entrance_y = 20;  // on the world map
+constexpr int16_t mirror = 52;
 
 constexpr CommandEntry guardian_rows[] = {
     message(no_faces, "アイテム「魔力の鏡」を", "守る敵出現！"),
     message(no_faces, "「グオオオオ！！」"),
     battle_row(16),
 };
-constexpr Guardian mirror_guardian{52, rows_of(guardian_rows)};
+constexpr Guardian mirror_guardian{mirror, rows_of(guardian_rows)};
 
 constexpr int16_t light_feather = 65;
 constexpr CommandEntry feather_rows[] = {
@@ -41,7 +42,20 @@ constexpr CommandEntry thanks_rows[] = {
     message(hero, "ナフタリス「ええっ！？」"),
     message(melena, "メレナ「奥の魔物は", "魔法を使うらしいわ。", "ＨＰには気をつけてね」"),
 };
-constexpr PartyTalk thanks{melena_joined, 536, rows_of(thanks_rows)};
+// Her talk stands across the only way to the guardian, so a mirror already held was fetched before
+// she joined: the cave she sees is the one he cleared without her.
+constexpr CommandEntry cleared_cave_rows[] = {
+    message(melena, "メレナ「ここが、あなたが", "魔力の鏡を取ってきた", "洞窟なのね」"),
+    message(hero, "ナフタリス「うん。", "奥の魔物は手ごわかったよ」"),
+    message(melena, "メレナ「ふーん・・・", "人の試験の鏡を", "先に取っちゃうなんてね」"),
+    message(hero, "ナフタリス「ご、ごめん・・・」"),
+    message(melena, "メレナ「ふふっ、冗談よ。", "おかげで町を出られたんだし。", "・・・ありがとね」"),
+};
+
+void melena_in_the_cave(int16_t case_number, EventCommand& command) {
+    Rows rows = flag_is_set(mirror) ? rows_of(cleared_cave_rows) : rows_of(thanks_rows);
+    talk_once(case_number, command, PartyTalk{melena_joined, 536, rows});
+}
 
 }  // namespace
 
@@ -51,7 +65,7 @@ int north_cave_events(int16_t case_number, EventCommand& command) {
     case 1: face_guardian(case_number, command, mirror_guardian); break;
     case 2: pick_up_feather(case_number, command); break;
     case 3:
-    case 4: talk_once(case_number, command, thanks); break;
+    case 4: melena_in_the_cave(case_number, command); break;
     default:
         if (case_number < 0) end_script(command);
         break;

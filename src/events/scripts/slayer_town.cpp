@@ -45,7 +45,7 @@ constexpr CommandEntry reward_rows[] = {
     message(slayer, "スレイヤ「おお、風のハープ！", "ちょっと弾かせてくれ」"),
     message(no_faces, "ポロロローン♪"),
     message(slayer, "スレイヤ「いい音だ・・・", "満足した！返すぞ」"),
-    message(slayer, "スレイヤ「いい音を聴かせて", "もらった礼だ。", "オレの宝物をやろう！」"),
+    message(slayer, "スレイヤ「ハープの礼だ。", "オレの宝物をやろう！」"),
     message(no_faces, "タイガーボールを手に入れた"),
     message(slayer, "スレイヤ「ちなみにその玉、", "世界に７億個あるらしい」"),
     message(hero, "ナフタリス「７億個！？", "・・・それ、宝物なんですか？」"),
@@ -65,7 +65,7 @@ constexpr CommandEntry sword_rows[] = {
     message(hero, "ナフタリス「スレイヤさん、", "その頭の剣・・・", "ずっと気になってたんです」"),
     message(slayer, "スレイヤ「頭？剣？", "何のことだ？」"),
     message(hero, "ナフタリス「（勇気の心が", "背中を押してくれる・・・！）」"),
-    message(hero, "ナフタリス「ちょっと", "失礼します！」"),
+    message(hero, "ナフタリス「ごめんなさい！", "ちょっと失礼します！」"),
     message(slayer_bare, "ズポン！", "伝説の剣を手に入れた"),
     message(hero, "ナフタリス「これが・・・", "伝説の剣！」"),
     message(slayer_bare, "スレイヤ「・・・」"),
@@ -148,8 +148,8 @@ void talk_to_slayer(int16_t case_number, EventCommand& command) {
 constexpr CommandEntry quest_talk_rows[] = {
     message(melena, "メレナ「ねえ、あの人の頭、", "剣が刺さってたよね？」"),
     message(hero, "ナフタリス「うん・・・", "本人は気づいてないみたい」"),
-    message(melena, "メレナ「それにタイガーボール", "なんて聞いたことないわ。", "本当に宝物なのかしら」"),
-    message(melena, "メレナ「まあいいわ。西の洞窟は", "死人の魔物が出るそうよ。", "回復はあたしに任せて！」"),
+    message(melena, "メレナ「タイガーボールなんて", "聞いたことないわ。", "本当に宝物なのかしら」"),
+    message(melena, "メレナ「まあいいわ。", "西の洞窟のハープね。", "魔法でガンガン行くわよ！」"),
 };
 
 void quest_talk(int16_t case_number, EventCommand& command) {
@@ -169,7 +169,7 @@ constexpr CommandEntry undead_rows[] = {
 };
 constexpr CommandEntry sword_lore_rows[] = {
     message(no_faces, "おばあさん「あの頭の剣かい？", "あれは伝説の剣だって", "うわさだよ」"),
-    message(no_faces, "おばあさん「でも誰も", "抜けなかったのさ。", "よほどの勇気がいるんだろうね」"),
+    message(no_faces, "おばあさん「でも、", "誰にも抜けなかったのさ。", "よほどの勇気がいるんだろうね」"),
 };
 constexpr CommandEntry shield_rows[] = {
     message(no_faces, "女の子「ねえねえ、", "戦士のたてって知ってる？", "守りがかたくなるんだって！」"),

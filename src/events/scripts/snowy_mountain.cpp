@@ -44,7 +44,7 @@ constexpr CommandEntry summit_rows[] = {
     message(win, "ウィン「いや、ない。", "噂で名前を聞いただけだ」"),
     message(win, "ウィン「男前仙人・・・", "自分で男前と名乗るヤツに", "ろくなヤツはいない」"),
     message(hero, "ナフタリス「はは・・・", "（会ってみれば", "わかるよね）」"),
-    message(win, "ウィン「ジジイに鍛えられる", "貴様を見物するのが", "今から楽しみだ」"),
+    message(win, "ウィン「ジジイに鍛えられる", "お前を見物するのが", "今から楽しみだ」"),
 };
 constexpr PartyTalk summit_talk{win_joined, 540, rows_of(summit_rows)};
 

@@ -49,7 +49,7 @@ constexpr Faces hero{0, 1, 0}, melena{0, 2, 0}, win{0, 3, 0}, alsia{0, 5, 0}, ro
 constexpr CommandEntry hero_profile[] = {
     message(hero, "ナフタリス", "１６歳　性別：男"),
     message(hero, "性格", "まっすぐで熱血。", "ちょっとだけ天然"),
-    message(hero, "ナフタリス「俺がゴッドを", "倒す！」"),
+    message(hero, "ナフタリス「ゴッドは", "俺が倒す！」"),
 };
 constexpr CommandEntry melena_profile[] = {
     message(melena, "メレナ", "１５歳　性別：女"),
@@ -112,7 +112,7 @@ void scholar(int16_t case_number, EventCommand& command) {
 
 constexpr CommandEntry keeper_rows[] = {
     message(no_faces, "「よくぞ隠し通路を", "見つけましたね。", "ここは強者の集う部屋です」"),
-    choice(no_faces, "「私と戦いますか？", "どのボスキャラと戦うかは", "ランダムです"),
+    choice(no_faces, "「私と戦いますか？", "どのボスキャラと戦うかは", "ランダムです」"),
     message(no_faces, "「グオオオオ！！」"),
     battle_row(0),  // the group is drawn when the battle starts
     message(no_faces, "「また、お越しください」"),

@@ -33,7 +33,7 @@ constexpr CommandEntry miracle_rows[] = {
     message(no_faces, "タイガーボールがいきなり", "光りだした"),
     message(hero, "ナフタリス「な、なんだ！？", "ボールが・・・！」"),
     message(no_faces, "７億個の光がひとつに集まり", "天高く昇っていく・・・"),
-    message(hermit, "死んだはずの男前仙人が", "よみがえる", "という奇跡が起こった"),
+    message(hermit, "なんと、死んだはずの", "男前仙人がよみがえる", "という奇跡が起こった"),
     message(hero, "ナフタリス「師匠！！", "本当に師匠なんですね！」"),
     message(hermit, "男前仙人「・・・・・・」"),
     message(no_faces, "男前仙人は何も言わない。", "だが、その髪型だけは", "生前よりキマっている・・・"),

@@ -18,7 +18,7 @@ constexpr CommandEntry keeper_rows[] = {
     message(no_faces, "炎の精「よくぞここまで来た、", "勇気ある者たちよ」"),
     message(no_faces, "炎の精「この勇気の心は", "お前たちにこそふさわしい。", "受け取るがよい」"),
     message(no_faces, "勇気の心を手に入れた", "※回復力が２倍になります"),
-    message(hero, "ナフタリス「ありがとう", "ございます！」"),
+    message(hero, "ナフタリス「本当ですか！？", "ありがとうございます！」"),
     message(no_faces, "炎の精「・・・では、", "その心が本物かどうか", "確かめさせてもらおう！」"),
     message(hero, "ナフタリス「えっ！？", "くれるんじゃなかったの！？」"),
     message(no_faces, "「グオオオオ！！」"),
@@ -72,7 +72,7 @@ constexpr CommandEntry heart_won_rows[] = {
     message(no_faces, "冒険者「勇気の心を", "手に入れたって！？", "あんたら、本物だな」"),
 };
 constexpr CommandEntry healing_rumour_rows[] = {
-    message(no_faces, "冒険者「勇気の心を持つと", "回復の力が２倍に", "なるんだってさ」"),
+    message(no_faces, "冒険者「勇気の心を持つと", "回復の力が", "２倍になるんだってさ」"),
 };
 constexpr CommandEntry digging_rows[] = {
     message(no_faces, "冒険者「掘っても掘っても", "出てくるのは", "焼けた石ばかりだ・・・」"),
@@ -96,7 +96,7 @@ constexpr CommandEntry lava_rows[] = {
 };
 constexpr CommandEntry stranded_merchant_rows[] = {
     message(no_faces, "商人「ここまで登ってくるとは、", "お客さん、物好きだね」"),
-    message(no_faces, "商人「え、わしかい？", "わしは下りられなく", "なっただけさ・・・」"),
+    message(no_faces, "商人「え、わしかい？", "わしはただ、", "下りられなくなっただけさ」"),
 };
 constexpr CommandEntry spirit_warning_rows[] = {
     message(no_faces, "冒険者「この上が頂上だ。", "炎の精は気まぐれでな」"),

@@ -82,7 +82,7 @@ constexpr CommandEntry iced_coffee_rows[] = {
     message(hero, "ナフタリス「ありがとう！", "ゴクッ・・・", "・・・ぬるい」"),
     message(melena, "メレナ「歩いてるうちに", "ぬるくなっちゃったのよ。", "文句があるなら返して」"),
     message(hero, "ナフタリス「お、おいしいです」"),
-    message(melena, "メレナ「よろしい。", "それと、戦いでＨＰが", "減ったら早めにヒールしてね」"),
+    message(melena, "メレナ「よろしい。", "それと、戦いでＨＰが", "減ったら早めに回復してね」"),
     message(melena, "メレナ「倒れてからじゃ", "遅いんだから」"),
 };
 
@@ -117,10 +117,10 @@ constexpr CommandEntry fortress_talk_rows[] = {
 
 constexpr CommandEntry hermit_talk_rows[] = {
     message(win, "ウィン「ゴッドを倒すには、", "今のままでは力不足だ」"),
-    message(hero, "ナフタリス「じゃあ、どうすれば", "いいんだ？」"),
+    message(hero, "ナフタリス「じゃあ、", "どうすればいいんだ？」"),
     message(win, "ウィン「雪山の頂上に", "仙人が住んでいるらしい。", "鍛えてもらうといい」"),
     message(melena, "メレナ「仙人さんかぁ。", "どんな人なんだろう」"),
-    message(win, "ウィン「さあな。", "ろくでもないジジイで", "なければいいがな」"),
+    message(win, "ウィン「さあな。", "まともなジジイだと", "いいがな」"),
 };
 
 struct RoadTalk {
@@ -150,7 +150,7 @@ void road_talk(int16_t case_number, EventCommand& command) {
 // The dark doubles: each member faces his or her own darkness, and wins it over in battle.
 constexpr CommandEntry hero_double_rows[] = {
     message(no_faces, "ナフタリスの前に", "もう一人のナフタリスが現れた！"),
-    message(hero, "ナフタリス「お、お前は", "誰だ！？」"),
+    message(hero, "ナフタリス「だ、誰だ！？」"),
     message(hero, "ダークナフタリス「俺はお前だ」"),
     message(hero, "ダークナフタリス「お前の", "心の闇、そのものさ。", "光だけの人間などいない」"),
     message(hero, "ナフタリス「闇だろうと", "なんだろうと・・・", "俺は負けない！」"),
@@ -178,7 +178,7 @@ constexpr CommandEntry win_double_rows[] = {
 
 constexpr CommandEntry hermit_double_rows[] = {
     message(no_faces, "男前仙人の前に", "もう一人の男前仙人が現れた！"),
-    message(hermit, "「・・・・・・」"),
+    message(hermit, "ダーク男前「・・・・・・」"),
     message(hero, "ナフタリス「師匠の姿をした", "ニセモノめ・・・！」"),
     message(hero, "ナフタリス「師匠は何も", "言わないけど、わかるよ。", "一緒に戦おう、師匠！」"),
     battle_row(68),
