@@ -55,8 +55,6 @@ std::vector<Sprite> sprites() {
     Person boy{.hair = hair_black, .hair_shade = darker(hair_black, 0.2), .cloth = cloth_red, .cloth_shade = cloth_red_shade,
                .lower = cloth_blue, .lower_shade = cloth_blue_shade, .hat = cloth_blue, .hat_shade = cloth_blue_shade,
                .hair_style = Hair::short_neat, .hat_style = Hat::cap, .child = true};
-    Person alsia{.hair = hair_brown, .hair_shade = darker(hair_brown), .cloth = cloth_green, .cloth_shade = cloth_green_shade,
-                 .trim = cloth_green_shade, .hair_style = Hair::bun, .eyes = Eyes::lashes, .body = Body::dress, .apron = true};
     Person young_woman{.hair = hair_red, .hair_shade = darker(hair_red), .cloth = cloth_green,
                        .cloth_shade = cloth_green_shade, .trim = cloth_green_shade, .hair_style = Hair::long_straight,
                        .eyes = Eyes::lashes, .body = Body::dress};
@@ -134,7 +132,7 @@ std::vector<Sprite> sprites() {
         {11, person(girl)},
         {12, person(old_woman)},
         {13, person(boy)},
-        {14, person(alsia)},
+        {14, person(alsia(), collar_and_hair_tie)},
         {15, person(young_woman)},
         {16, person(farmer)},
         {17, person(king)},
