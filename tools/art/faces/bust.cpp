@@ -166,12 +166,14 @@ void draw_bust(Pen& pen, const Look& look) {
     const Head& h = look.head;
     Region face = face_region(h);
     draw_hair_back(pen, look);
-    // The neck meets the jaw and flares into the shoulders, so no gap beside it lets the field show through.
-    double jaw = h.rx * h.jaw - 3, flare = look.shoulders * 0.45 + 3;
-    Region neck = polygon({{h.cx - jaw, h.cy + 16}, {h.cx + jaw, h.cy + 16}, {h.cx + 8, h.chin + 2}, {50 + flare, 96},
-                           {50 - flare, 96}, {h.cx - 8, h.chin + 2}});
+    // The back of the clothes rises behind the neck to the jaw, so no gap beside the neck lets the field show through.
+    double jaw = h.rx * h.jaw - 3, s = look.shoulders;
+    if (look.clothes != Clothes::None)
+        pen.tone(polygon({{h.cx - jaw, h.cy + 17}, {h.cx + jaw, h.cy + 17}, {50 + s - 8, 99}, {50 - s + 8, 99}}),
+                 tones(look.cloth.dark));
+    Region neck = box(h.cx - 7, h.cy + 16, h.cx + 7, 98);
     pen.tone(neck, look.skin);
-    pen.fill(neck & (shifted(face, 1, 5) | box(0, 0, 100, h.chin + 1)), look.skin.dark);  // in the shadow of the jaw
+    pen.fill(neck & shifted(face, 1, 5), look.skin.dark);
     draw_torso(pen, look);
     for (int side : {-1, 1}) pen.tone(ellipse(h.cx + side * (h.rx - 0.5), h.cy + 11, 3.5, 5.5), look.skin, {side, 1, 0, 0});
     pen.tone(face, look.skin, {4, 1, 0, 0});
