@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -76,6 +78,28 @@ TEST_F(Sheets, EveryMaskIsWhiteExactlyWhereItsSheetDrawsAShape) {
             if (mask.pixels()[i] != expected) ++wrong;
         }
         EXPECT_EQ(wrong, 0) << sheet.name;
+    }
+}
+
+// A face is drawn over the field through its mask, so a gap in the bust under the jaw shows whatever
+// walks behind it: every column there is covered in one run from the head down to the cell's foot.
+TEST_F(Sheets, EveryBustIsSolidFromTheHeadDownToTheShoulders) {
+    const int not_busts[] = {14, 24, 25, 26, 27};  // the knife and the spider, the spider asleep, the explosion
+    for (int face = 1; face <= 30; ++face) {
+        if (std::find(std::begin(not_busts), std::end(not_busts), face) != std::end(not_busts)) continue;
+        int cell = (face - 1) % 6;
+        Loaded mask("KAO00" + std::to_string((face - 1) / 6 + 1) + "MASK");
+        int left = 100 * (cell % 3), top = 120 * (cell / 3);
+        for (int x = left + 34; x <= left + 66; ++x) {  // between the corners of the jaw
+            int runs = 0;
+            bool covered = false;
+            for (int y = top + 40; y < top + 120; ++y) {
+                bool now = mask.pixels()[y * 320 + x] == 0xFFFFFFu;
+                if (now && !covered) ++runs;
+                covered = now;
+            }
+            EXPECT_TRUE(runs == 1 && covered) << "face " << face << ", column " << x - left;
+        }
     }
 }
 

@@ -40,7 +40,7 @@ const char* const rows[map_size] = {
 //  x   y  visible  movement    period wait sprite show hide  trigger
 const ObjectDescription objects[] = {
     {13, 19, 1, StandStill, 60, 30, 25, 0, 0, Touch},   //  0 exit sign below the mouth
-    {25, 12, 1, StandStill, 60, 0, 30, 0, 52, Touch},   //  1 the guardian of 魔力の鏡
+    {25, 12, 1, StandStill, 60, 0, 27, 0, 52, Touch},   //  1 the guardian of 魔力の鏡
     {19, 23, 1, StandStill, 60, 20, 61, 0, 65, Touch},  //  2 軽い羽根 glinting at the end of the low passage
     {3, 12, 0, StandStill, 60, 0, 0, 11, 536, Touch},   //  3 メレナ thanks the hero, across the shaft
     {4, 12, 0, StandStill, 60, 0, 0, 11, 536, Touch},   //  4

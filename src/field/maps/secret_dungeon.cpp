@@ -50,9 +50,9 @@ const ObjectDescription objects[] = {
     {9, 19, 1, StandStill, 60, 0, 34, 0, 568, Touch},    //  3 seals, broken with their guardians
     {19, 20, 1, StandStill, 60, 0, 34, 0, 569, Touch},   //  4
     {24, 15, 1, StandStill, 60, 0, 34, 0, 570, Touch},   //  5
-    {13, 28, 1, StandStill, 60, 0, 66, 0, 568, Touch},   //  6 guardians: the last (group 88)
-    {26, 28, 1, StandStill, 60, 0, 66, 0, 569, Touch},   //  7 the second (group 87)
-    {25, 8, 1, StandStill, 60, 0, 66, 0, 570, Touch},    //  8 the first (group 86)
+    {13, 28, 1, StandStill, 60, 0, 67, 0, 568, Touch},   //  6 guardians: the last (group 88)
+    {26, 28, 1, StandStill, 60, 0, 64, 0, 569, Touch},   //  7 the second (group 87)
+    {25, 8, 1, StandStill, 60, 0, 63, 0, 570, Touch},    //  8 the first (group 86)
     {0, 0, 0, StandStill, 60, 0, 0, 0, 571, Automatic},  //  9 the warning, at the first step
     {3, 19, 1, StandStill, 60, 0, 61, 0, 71, Examine},   // 10 女神の翼
 };

@@ -48,7 +48,7 @@ const char* const rows[map_size] = {
 //  x   y  visible  movement    period wait sprite show hide  trigger
 const ObjectDescription objects[] = {
     {13, 25, 1, StandStill, 60, 30, 25, 0, 0, Touch},   //  0 exit signs at the foot
-    {6, 1, 1, StandStill, 60, 0, 30, 0, 67, Examine},   //  1 the guardian of 天使の翼 on the summit
+    {6, 1, 1, StandStill, 60, 0, 60, 0, 67, Examine},   //  1 the guardian of 天使の翼 on the summit
     {14, 25, 1, StandStill, 60, 30, 25, 0, 0, Touch},   //  2
     {21, 3, 1, StandStill, 60, 0, 40, 0, 0, Touch},     //  3 upper mouth of the passage, down to the lower slopes
     {22, 3, 0, StandStill, 60, 0, 0, 0, 0, Touch},      //  4

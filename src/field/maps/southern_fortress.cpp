@@ -43,7 +43,7 @@ const char* const rows[map_size] = {
 const ObjectDescription objects[] = {
     {7, 2, 1, StandStill, 60, 30, 25, 0, 0, Touch},     //  0 exit to the north
     {7, 24, 1, StandStill, 60, 30, 25, 0, 0, Touch},    //  1 exit to the south
-    {20, 11, 1, StandStill, 60, 0, 30, 0, 515, Touch},  //  2 the monster between the halls
+    {20, 11, 1, StandStill, 60, 0, 54, 0, 515, Touch},  //  2 the monster between the halls
     {14, 21, 1, StandStill, 60, 0, 55, 0, 0, Examine},  //  3 the gallery: ナフタリス
     {16, 21, 1, StandStill, 60, 0, 55, 0, 0, Examine},  //  4 メレナ
     {18, 21, 1, StandStill, 60, 0, 55, 0, 0, Examine},  //  5 ウィン

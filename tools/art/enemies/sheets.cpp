@@ -67,8 +67,8 @@
 //  68      68 ヘンなナマモノ
 //  69      70 爪のびすぎ男
 
-#include "art/enemies/families.h"
-#include "art/enemies/tone.h"
+#include "art/enemy_pictures/families.h"
+#include "art/enemy_pictures/tone.h"
 #include "art/canvas.h"
 #include "art/colour.h"
 #include "art/generator.h"

@@ -166,6 +166,11 @@ void draw_bust(Pen& pen, const Look& look) {
     const Head& h = look.head;
     Region face = face_region(h);
     draw_hair_back(pen, look);
+    // The back of the clothes rises behind the neck to the jaw, so no gap beside the neck lets the field show through.
+    double jaw = h.rx * h.jaw - 3, s = look.shoulders;
+    if (look.clothes != Clothes::None)
+        pen.tone(polygon({{h.cx - jaw, h.cy + 17}, {h.cx + jaw, h.cy + 17}, {50 + s - 8, 99}, {50 - s + 8, 99}}),
+                 tones(look.cloth.dark));
     Region neck = box(h.cx - 7, h.cy + 16, h.cx + 7, 98);
     pen.tone(neck, look.skin);
     pen.fill(neck & shifted(face, 1, 5), look.skin.dark);

@@ -42,7 +42,17 @@ Person slayer() {
 Person rozal() {
     return Person{.hair = rozal_hair, .hair_shade = rozal_hair_shade, .cloth = rozal_vest, .cloth_shade = rozal_vest_shade,
                   .lower = rozal_shirt, .lower_shade = rozal_shirt_shade, .beard = rozal_hair,
-                  .hair_style = Hair::short_neat, .facial = Facial::mustache, .body = Body::vest};
+                  .hair_style = Hair::short_neat, .facial = Facial::handlebar, .body = Body::vest};
+}
+
+Person alsia() {
+    return Person{.hair = alsia_hair, .hair_shade = alsia_hair_shade, .cloth = cloth_green, .cloth_shade = cloth_green_shade,
+                  .trim = cloth_green_shade, .hair_style = Hair::bun, .eyes = Eyes::lashes, .body = Body::dress};
+}
+
+void collar_and_hair_tie(const Pen& pen, const Frame& f) {
+    pen.grid(11, f.body_top, {"CCCC..CCCC", ".CCCcCCcc.", "....RR...."}, {{'C', cream}, {'c', cream_shade}, {'R', cloth_red}});
+    pen.rect(15, f.head_top - 1, 2, 2, cloth_red);
 }
 
 Person shadow_of(Person p) {

@@ -28,10 +28,11 @@ constexpr Rgb black_cloth{56, 48, 64}, black_cloth_shade{36, 32, 44};
 
 constexpr Rgb dark_eye{232, 40, 48};  // the doubles' eyes, kept when the rest is darkened
 
-// ロザル's clothes, and the glows of the magic things.
+// The parents' hair and clothes, as their faces show them, and the glows of the magic things.
 constexpr Rgb rozal_hair{96, 64, 48}, rozal_hair_shade{64, 40, 40};
 constexpr Rgb rozal_vest{120, 88, 56}, rozal_vest_shade{80, 56, 40};
 constexpr Rgb rozal_shirt{232, 216, 176}, rozal_shirt_shade{192, 168, 128};
+constexpr Rgb alsia_hair{168, 104, 56}, alsia_hair_shade{112, 64, 40};
 constexpr Rgb glow_blue{120, 200, 248}, glow_light{208, 240, 252};
 constexpr Rgb portal_deep{72, 32, 120}, portal_mid{136, 72, 200}, portal_light{200, 160, 248};
 

@@ -88,7 +88,7 @@ void draw_eyes(const Pen& pen, const Person& p, int top) {
         pen.dot(21, y, p.beard);
     }
     // The mouth: a smirk for the smug, a small line for the rest.
-    if (p.facial == Facial::none || p.facial == Facial::mustache) {
+    if (p.facial == Facial::none || p.facial == Facial::mustache || p.facial == Facial::handlebar) {
         if (p.eyes == Eyes::dazed) {
             pen.rect(15, top + 12, 2, 1, mouth_red);  // hanging open, under any moustache
         } else if (p.eyes == Eyes::smug || p.smirk) {
@@ -109,6 +109,9 @@ void draw_facial(const Pen& pen, const Person& p, const Frame& f, int frame) {
         pen.rect(13, top + 11, 6, 1, b);
         pen.dot(12, top + 12, b);
         pen.dot(19, top + 12, bs);
+        break;
+    case Facial::handlebar:  // ロザル's: wide, its ends curling up past the cheeks
+        pen.grid(10, top + 9, {"b..........b", "Bb........bB", ".BBBBBBBBBb.", "..BB....bb.."}, {{'B', b}, {'b', bs}});
         break;
     case Facial::beard:
         pen.grid(9, top + 11, {".BB..BBBBBB..BB.", ".BBBBBBBBBBBBBb.", "..BBBBBBBBBBbb..", "....BBBBBBbb....", ".....bBBBb......"},

@@ -65,8 +65,8 @@ void draw_body(const Pen& pen, const Person& p, const Frame& f, int frame) {
     case Body::vest:
         draw_legs(pen, f, frame, brown, brown_shade, wood_shade);
         draw_torso(pen, f, p.lower, p.lower_shade);
-        pen.rect(11, f.body_top, 3, f.waist - f.body_top, c);
-        pen.rect(18, f.body_top, 3, f.waist - f.body_top, cs);
+        pen.rect(11, f.body_top, 4, f.waist - f.body_top, c);  // open over a strip of shirt, as on the faces
+        pen.rect(17, f.body_top, 4, f.waist - f.body_top, cs);
         pen.rect(11, f.waist, 10, 1, p.trim);
         draw_arms(pen, p, f, frame, p.lower, p.lower_shade);
         break;

@@ -13,7 +13,7 @@ namespace field_art {
 enum class Hair { none, spiky, short_neat, swept, long_straight, ponytail, bob, pigtails, bun, bald, perm };
 enum class Hat { none, crown, tiara, helmet, plume_helmet, hood, wizard, straw, headband, bandana, veil, ribbon, cap, turban };
 enum class Eyes { round, narrow, closed, lashes, smug, dazed };
-enum class Facial { none, mustache, beard, long_beard };
+enum class Facial { none, mustache, handlebar, beard, long_beard };
 enum class Body { tunic, vest, dress, robe, armour, rags };
 enum class Held { none, sword, knife, scythe, staff, spear, cane, wand };
 

@@ -5,11 +5,14 @@
 // player; frame 1 is the other step of the walk (or a flicker for still things). What each number
 // shows is listed in src/field/maps/sprite_catalogue.md, and the table at the bottom of this file.
 //
-// People are built from parts (person.h), things and entrances drawn whole (things.h, entrances.h).
+// People are built from parts (person.h), things and entrances drawn whole (things.h, entrances.h), and
+// the guardians are their battle pictures shrunk (guardians.h).
 
 #include "art/field_sprites/cast.h"
 #include "art/field_sprites/entrances.h"
+#include "art/field_sprites/guardians.h"
 #include "art/field_sprites/things.h"
+#include "art/enemy_pictures/families.h"
 #include "art/generator.h"
 #include "art/sheet_grid.h"
 
@@ -23,6 +26,10 @@ namespace field_art {
 constexpr SheetGrid sprite_cells{64, 32, 5};
 
 using Draw = std::function<void(const Pen&, int frame)>;
+
+Draw guardian(BattlePicture picture) {
+    return [picture](const Pen& pen, int frame) { draw_guardian(pen, frame, picture); };
+}
 
 Draw person(Person p, std::function<void(const Pen&, const Frame&)> extra = {}) {
     return [p, extra](const Pen& pen, int frame) { draw_person(pen, frame, p, extra); };
@@ -48,8 +55,6 @@ std::vector<Sprite> sprites() {
     Person boy{.hair = hair_black, .hair_shade = darker(hair_black, 0.2), .cloth = cloth_red, .cloth_shade = cloth_red_shade,
                .lower = cloth_blue, .lower_shade = cloth_blue_shade, .hat = cloth_blue, .hat_shade = cloth_blue_shade,
                .hair_style = Hair::short_neat, .hat_style = Hat::cap, .child = true};
-    Person alsia{.hair = hair_brown, .hair_shade = darker(hair_brown), .cloth = cloth_green, .cloth_shade = cloth_green_shade,
-                 .trim = cloth_green_shade, .hair_style = Hair::bun, .eyes = Eyes::lashes, .body = Body::dress, .apron = true};
     Person young_woman{.hair = hair_red, .hair_shade = darker(hair_red), .cloth = cloth_green,
                        .cloth_shade = cloth_green_shade, .trim = cloth_green_shade, .hair_style = Hair::long_straight,
                        .eyes = Eyes::lashes, .body = Body::dress};
@@ -92,9 +97,6 @@ std::vector<Sprite> sprites() {
     Person innkeeper{.hair = hair_red, .hair_shade = darker(hair_red), .cloth = teal, .cloth_shade = teal_shade,
                      .trim = teal_shade, .hat = cloth_red, .hat_shade = cloth_red_shade, .hair_style = Hair::bob,
                      .hat_style = Hat::bandana, .eyes = Eyes::lashes, .body = Body::dress, .apron = true};
-    Person monk{.skin = skin_tan, .skin_shade = skin_tan_shade, .hair = skin_tan_shade, .hair_shade = skin_tan_shade,
-                .cloth = orange, .cloth_shade = orange_shade, .trim = cloth_red_shade, .hair_style = Hair::none,
-                .eyes = Eyes::closed, .body = Body::robe};
     Person scholar{.hair = hair_white, .hair_shade = hair_grey, .cloth = cloth_green, .cloth_shade = cloth_green_shade,
                    .trim = gold, .beard = hair_white, .hair_style = Hair::short_neat, .facial = Facial::beard,
                    .body = Body::robe, .brows = true};
@@ -104,8 +106,6 @@ std::vector<Sprite> sprites() {
     Person minister{.hair = hair_black, .hair_shade = darker(hair_black, 0.2), .cloth = teal, .cloth_shade = teal_shade,
                     .trim = gold, .beard = hair_black, .hair_style = Hair::short_neat, .facial = Facial::mustache,
                     .body = Body::robe};
-    Person young_man{.hair = hair_blond, .hair_shade = darker(hair_blond, 0.25), .cloth = cloth_red,
-                     .cloth_shade = cloth_red_shade, .lower = navy, .lower_shade = navy_shade, .hair_style = Hair::spiky};
     Person woman_bob{.hair = hair_black, .hair_shade = darker(hair_black, 0.2), .cloth = orange, .cloth_shade = orange_shade,
                      .trim = orange_shade, .hair_style = Hair::bob, .eyes = Eyes::lashes, .body = Body::dress};
     Person traveller{.skin = skin_tan, .skin_shade = skin_tan_shade, .cloth = cloth_yellow, .cloth_shade = cloth_yellow_shade,
@@ -132,7 +132,7 @@ std::vector<Sprite> sprites() {
         {11, person(girl)},
         {12, person(old_woman)},
         {13, person(boy)},
-        {14, person(alsia)},
+        {14, person(alsia(), collar_and_hair_tie)},
         {15, person(young_woman)},
         {16, person(farmer)},
         {17, person(king)},
@@ -144,11 +144,11 @@ std::vector<Sprite> sprites() {
         {23, person(magician)},
         {24, person(priestess)},
         {25, draw_exit_sign},
-        {26, [](const Pen& pen, int frame) { draw_chest(pen, frame, false); }},
-        {27, [](const Pen& pen, int frame) { draw_chest(pen, frame, true); }},
+        {26, draw_chest},
+        {27, guardian({enemies::yuupoo, 2, 1})},
         {28, draw_grave},
         {29, draw_tiger_balls},
-        {30, draw_guardian},
+        {30, guardian({enemies::strongman, 1, 1})},
         {31, person(captive, chains)},
         {32, person(adventurer)},
         {33, draw_boulder},
@@ -175,20 +175,20 @@ std::vector<Sprite> sprites() {
         {51, draw_snow_mountain},
         {52, [](const Pen& pen, int frame) { draw_town(pen, frame, cloth_purple, cloth_purple_shade, true); }},
         {53, person(dazed_rozal, bandage)},
-        {54, person(monk)},
+        {54, guardian({enemies::gossoosan, 2, 2})},
         {55, person(scholar)},
         {56, person(maid)},
         {57, person(minister)},
         {58, [](const Pen& pen, int frame) { draw_animal(pen, frame, Rgb{200, 152, 96}, Rgb{152, 104, 64}, false); }},
         {59, [](const Pen& pen, int frame) { draw_animal(pen, frame, grey_cloth, grey_cloth_shade, true); }},
-        {60, draw_sign_board},
+        {60, guardian({enemies::usanyan, 2, 2})},
         {61, draw_sparkle},
         {62, draw_brazier},
-        {63, draw_bed},
-        {64, draw_coin_bag},
-        {65, draw_flame_spirit},
-        {66, draw_ghost},
-        {67, person(young_man)},
+        {63, guardian({enemies::koishigure_green, 1, 2})},
+        {64, guardian({enemies::koishigure_yellow, 1, 2})},
+        {65, guardian({enemies::red_dragon, 2, 2})},
+        {66, guardian({enemies::vampire_zombie, 2, 2})},
+        {67, guardian({enemies::koishigure_red, 1, 2})},
         {68, person(woman_bob)},
         {69, person(traveller)},
     };

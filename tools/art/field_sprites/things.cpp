@@ -1,10 +1,7 @@
 // Things that stand on the maps; see things.h.
 #include "art/field_sprites/things.h"
 
-#include "art/field_sprites/cast.h"
-
 #include <cmath>
-#include <utility>
 
 namespace field_art {
 
@@ -21,31 +18,19 @@ void draw_exit_sign(const Pen& pen, int frame) {
     rim(pen);
 }
 
-void draw_chest(const Pen& pen, int frame, bool open) {
-    if (!open) {
-        pen.rect(5, 16, 22, 13, wood);
-        pen.rect(5, 10, 22, 7, wood);
-        pen.rect(6, 10, 20, 1, lighter(wood, 0.3));
-        pen.rect(5, 16, 22, 1, wood_shade);
-        pen.rect(23, 10, 4, 19, wood_shade);
-        for (int x : {8, 22}) pen.rect(x, 10, 2, 19, gold_shade);
-        pen.rect(14, 15, 4, 5, gold);
-        pen.rect(15, 17, 2, 2, outline);
-        pen.rect(5, 28, 22, 1, darker(wood_shade, 0.2));
-        if (frame == 1) {
-            pen.dot(9, 11, near_white);
-            pen.dot(14, 15, near_white);
-        }
-    } else {
-        pen.rect(5, 6, 22, 6, wood_shade);  // the raised lid, seen from inside
-        pen.rect(6, 7, 20, 4, darker(wood_shade, 0.2));
-        pen.rect(5, 12, 22, 4, Rgb{64, 40, 32});
-        pen.rect(7, 13, 18, 3, gold);
-        pen.dot(10 + frame * 6, 13, near_white);
-        pen.rect(5, 16, 22, 13, wood);
-        pen.rect(23, 16, 4, 13, wood_shade);
-        for (int x : {8, 22}) pen.rect(x, 16, 2, 13, gold_shade);
-        pen.rect(5, 28, 22, 1, darker(wood_shade, 0.2));
+void draw_chest(const Pen& pen, int frame) {
+    pen.rect(5, 16, 22, 13, wood);
+    pen.rect(5, 10, 22, 7, wood);
+    pen.rect(6, 10, 20, 1, lighter(wood, 0.3));
+    pen.rect(5, 16, 22, 1, wood_shade);
+    pen.rect(23, 10, 4, 19, wood_shade);
+    for (int x : {8, 22}) pen.rect(x, 10, 2, 19, gold_shade);
+    pen.rect(14, 15, 4, 5, gold);
+    pen.rect(15, 17, 2, 2, outline);
+    pen.rect(5, 28, 22, 1, darker(wood_shade, 0.2));
+    if (frame == 1) {
+        pen.dot(9, 11, near_white);
+        pen.dot(14, 15, near_white);
     }
     rim(pen);
 }
@@ -191,17 +176,6 @@ void draw_save_point(const Pen& pen, int frame) {
     pen.dot(25, 17 + s, glow_light);
 }
 
-void draw_sign_board(const Pen& pen, int frame) {
-    (void)frame;
-    pen.rect(9, 18, 2, 12, wood_shade);
-    pen.rect(21, 18, 2, 12, wood_shade);
-    pen.rect(5, 8, 22, 12, wood);
-    pen.rect(5, 18, 22, 2, wood_shade);
-    pen.rect(6, 9, 20, 1, lighter(wood, 0.3));
-    for (int y : {11, 14}) pen.rect(8, y, 16, 1, wood_shade);
-    pen.rect(8, 17, 10, 1, wood_shade);
-    rim(pen);
-}
 
 void draw_sparkle(const Pen& pen, int frame) {
     // Something small glinting on the ground.
@@ -245,37 +219,7 @@ void draw_brazier(const Pen& pen, int frame) {
     rim(pen);
 }
 
-void draw_coin_bag(const Pen& pen, int frame) {
-    pen.ellipse(16, 22, 10, 8, cream_shade);
-    pen.ellipse(15, 21, 9, 7, cream);
-    pen.rect(12, 11, 8, 4, cream);
-    pen.rect(11, 14, 10, 2, cloth_red);
-    pen.grid(11, 8, {".C..C.", "CCCCCC"}, {{'C', cream}});
-    for (auto [x, y] : {std::pair{6, 27}, {11, 28}, {24, 27}, {20, 29}}) {  // coins spilled in front
-        pen.ellipse(x, y, 3, 2, gold);
-        pen.rect(x - 1, y, 3, 1, gold_shade);
-    }
-    rim(pen);
-    pen.dot(8 + frame * 14, 14, near_white);
-}
 
-void draw_bed(const Pen& pen, int frame) {
-    // The hero asleep at home, a Z drifting up.
-    pen.rect(3, 4, 26, 5, wood);
-    pen.rect(3, 4, 26, 1, lighter(wood, 0.3));
-    pen.rect(3, 26, 26, 5, wood_shade);
-    pen.rect(4, 9, 24, 18, cream);
-    pen.rect(6, 10, 20, 6, near_white);
-    Person h = hero();
-    pen.grid(9, 8, {"..HHHHHHHHHH..", ".HHHHHHHHHHHH.", "HHSSSSSSSSSSHH", "HSSSSSSSSSSSSH", ".SeeeSSSSeeeS.", "..SSSSSSSSSS.."},
-             {{'H', h.hair}, {'S', h.skin}, {'e', h.skin_shade}});
-    pen.rect(4, 16, 24, 11, cloth_blue);
-    pen.rect(4, 16, 24, 2, lighter(cloth_blue, 0.3));
-    pen.rect(24, 16, 4, 11, cloth_blue_shade);
-    rim(pen);
-    int z = frame == 0 ? 0 : -3;
-    pen.grid(24 + (frame == 0 ? 0 : 2), 2 + z + 3, {"zzz", "..z", ".z.", "zzz"}, {{'z', cloth_blue_shade}});
-}
 
 void draw_animal(const Pen& pen, int frame, Rgb fur, Rgb fur_shade, bool cat) {
     pen.rect(8, 18, 16, 7, fur);
@@ -302,68 +246,7 @@ void draw_animal(const Pen& pen, int frame, Rgb fur, Rgb fur_shade, bool cat) {
     rim(pen);
 }
 
-void draw_guardian(const Pen& pen, int frame) {
-    // A horned beast that sits on a treasure: big, purple, not a person.
-    int s = frame == 0 ? 0 : 1;
-    pen.ellipse(16, 20 + s, 13, 10, cloth_purple);
-    pen.ellipse(18, 22 + s, 11, 8, cloth_purple_shade);
-    pen.ellipse(15, 19 + s, 11, 8, cloth_purple);
-    pen.grid(3, 4 + s, {"CC....................CC", ".CC..................CC.", "..CC................CC..",
-                        "..cCC..............CCc..", "...cCC............CCc...", "....ccC..........Ccc...."},
-             {{'C', cream}, {'c', cream_shade}});
-    pen.ellipse(11, 16 + s, 3, 3, cloth_yellow);
-    pen.ellipse(21, 16 + s, 3, 3, cloth_yellow);
-    pen.rect(11, 15 + s, 1, 3, black_cloth);
-    pen.rect(21, 15 + s, 1, 3, black_cloth);
-    pen.grid(9, 22 + s, {"RRRRRRRRRRRRRR", "RcRRcRRRRcRRcR", ".RRRRRRRRRRRR."}, {{'R', cloth_red_shade}, {'c', cream}});
-    pen.rect(4, 29, 6, 2, cloth_purple_shade);
-    pen.rect(22, 29, 6, 2, cloth_purple_shade);
-    rim(pen);
-}
 
-void draw_flame_spirit(const Pen& pen, int frame) {
-    int s = frame == 0 ? 0 : 1;
-    pen.grid(4, 1, {
-                       "..........F.............",
-                       ".........FF......F......",
-                       "....F...FFF.....FF......",
-                       "....FF..FYF....FFF......",
-                       "...FFF.FFYFF..FFYF..F...",
-                       "...FYFFFYYYFFFFYYF.FF...",
-                       "..FFYYFYYYYYFFYYYFFFF...",
-                       "..FYYYYYYLYYYYYYYYYYF...",
-                       ".FFYYYYYLLLYYYYLYYYYFF..",
-                       ".FYYYLLLLLLLLLLLLLYYYF..",
-                       ".FYYLLLLLLLLLLLLLLLYYF..",
-                       "FFYYLLeeLLLLLLLeeLLYYFF.",
-                       "FYYLLLeeLLLLLLLeeLLLYYF.",
-                       "FYYLLLLLLLLLLLLLLLLLYYF.",
-                       "FYYLLLLLLmmmmmLLLLLLYYF.",
-                       "FYYYLLLLLLmmmLLLLLLYYYF.",
-                       ".FYYYLLLLLLLLLLLLLYYYF..",
-                       ".FFYYYYLLLLLLLLLYYYYFF..",
-                       "..FFYYYYYYYYYYYYYYYFF...",
-                       "...FFFYYYYYYYYYYYFFF....",
-                       ".....FFFFFFFFFFFFF......",
-                   },
-             {{'F', lava}, {'Y', lava_light}, {'L', Rgb{255, 236, 160}}, {'e', Rgb{120, 24, 24}}, {'m', Rgb{160, 48, 24}}},
-             s == 1);
-    pen.ellipse(16, 27, 9, 3, Rgb{176, 48, 24});
-    rim(pen);
-}
 
-void draw_ghost(const Pen& pen, int frame) {
-    int s = frame == 0 ? 0 : -2;
-    pen.ellipse(16, 13 + s, 10, 10, Rgb{216, 224, 240});
-    pen.rect(6, 13 + s, 21, 10, Rgb{216, 224, 240});
-    for (int i = 0; i < 4; ++i) pen.ellipse(8 + i * 5 + frame, 24 + s, 2, 2 + (i % 2), Rgb{216, 224, 240});
-    pen.rect(20, 8 + s, 6, 16, Rgb{176, 188, 216});
-    pen.rect(10, 10 + s, 3, 4, eye_dark);
-    pen.rect(18, 10 + s, 3, 4, eye_dark);
-    pen.grid(14, 17 + s, {".d.", "ddd", "ddd", ".d."}, {{'d', eye_dark}});
-    pen.dot(11, 10 + s, near_white);
-    pen.dot(19, 10 + s, near_white);
-    rim(pen);
-}
 
 }  // namespace field_art

@@ -3,7 +3,7 @@
 // needs a different pose draws the same parts in its own order.
 #pragma once
 
-#include "art/enemies/tone.h"
+#include "art/enemy_pictures/tone.h"
 #include "art/picture.h"
 
 #include <cmath>

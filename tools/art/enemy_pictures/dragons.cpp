@@ -1,7 +1,7 @@
 // Dragons: the two four-legged ones of the second rank and the great red one, reared up.
-#include "art/enemies/families.h"
-#include "art/enemies/details.h"
-#include "art/enemies/tone.h"
+#include "art/enemy_pictures/families.h"
+#include "art/enemy_pictures/details.h"
+#include "art/enemy_pictures/tone.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Round things with faces: the shy blobs, the tomatoes, the hearts, the flower, the starfish, the ball.
-#include "art/enemies/families.h"
-#include "art/enemies/details.h"
-#include "art/enemies/tone.h"
+#include "art/enemy_pictures/families.h"
+#include "art/enemy_pictures/details.h"
+#include "art/enemy_pictures/tone.h"
 #include "art/colour.h"
 #include "art/dice.h"
 

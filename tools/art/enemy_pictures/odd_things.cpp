@@ -1,7 +1,7 @@
 // Odd things: bugs, a burning bottle, lumps and shadows, weather with a face, a walking mountain.
-#include "art/enemies/families.h"
-#include "art/enemies/details.h"
-#include "art/enemies/tone.h"
+#include "art/enemy_pictures/families.h"
+#include "art/enemy_pictures/details.h"
+#include "art/enemy_pictures/tone.h"
 
 #include <cmath>
 #include <tuple>

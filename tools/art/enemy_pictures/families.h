@@ -1,4 +1,5 @@
-// Every enemy picture, by family; sheets.cpp lays them out on the two sheets.
+// Every enemy picture, by family: the enemies' generator lays them out on the two battle sheets, and the
+// field sprites shrink the guardians' to stand on the maps.
 // Each draws one enemy facing left, towards the party, into a picture of its cells' size.
 #pragma once
 

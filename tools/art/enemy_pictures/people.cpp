@@ -1,9 +1,9 @@
 // People: fighters, rogues, wizards, fairies, the kimono figures under their umbrellas, the glutton
 // and the wind spirit, built on the figure in figure.h where they can be.
-#include "art/enemies/families.h"
-#include "art/enemies/details.h"
-#include "art/enemies/figure.h"
-#include "art/enemies/tone.h"
+#include "art/enemy_pictures/families.h"
+#include "art/enemy_pictures/details.h"
+#include "art/enemy_pictures/figure.h"
+#include "art/enemy_pictures/tone.h"
 #include "art/colour.h"
 #include "art/dice.h"
 

@@ -1,7 +1,7 @@
 // Small details many enemies share: eyes, brows, sparkles.
 #pragma once
 
-#include "art/enemies/tone.h"
+#include "art/enemy_pictures/tone.h"
 #include "art/picture.h"
 
 namespace enemies {

@@ -1,9 +1,9 @@
 // The story's own: ウィン as a rival and grown, the heroes' dark doubles, the little hermit,
 // ゴッド.
-#include "art/enemies/families.h"
-#include "art/enemies/details.h"
-#include "art/enemies/figure.h"
-#include "art/enemies/tone.h"
+#include "art/enemy_pictures/families.h"
+#include "art/enemy_pictures/details.h"
+#include "art/enemy_pictures/figure.h"
+#include "art/enemy_pictures/tone.h"
 #include "art/dice.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The chibi figure most enemy people are built on; see figure.h.
-#include "art/enemies/figure.h"
+#include "art/enemy_pictures/figure.h"
 
-#include "art/enemies/details.h"
+#include "art/enemy_pictures/details.h"
 
 #include <cmath>
 #include <tuple>

@@ -1,7 +1,7 @@
 // From the sky and the sea: the aliens and their saucer, the fish, the octopus, the crab, the squid.
-#include "art/enemies/families.h"
-#include "art/enemies/details.h"
-#include "art/enemies/tone.h"
+#include "art/enemy_pictures/families.h"
+#include "art/enemy_pictures/details.h"
+#include "art/enemy_pictures/tone.h"
 
 #include <utility>
 

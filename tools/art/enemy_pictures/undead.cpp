@@ -1,8 +1,8 @@
 // Bones and the walking dead: skulls, skeletons, zombies, the mummy, the vampire.
-#include "art/enemies/families.h"
-#include "art/enemies/details.h"
-#include "art/enemies/figure.h"
-#include "art/enemies/tone.h"
+#include "art/enemy_pictures/families.h"
+#include "art/enemy_pictures/details.h"
+#include "art/enemy_pictures/figure.h"
+#include "art/enemy_pictures/tone.h"
 #include "art/colour.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Small details many enemies share; see details.h.
-#include "art/enemies/details.h"
+#include "art/enemy_pictures/details.h"
 
 #include <utility>
 

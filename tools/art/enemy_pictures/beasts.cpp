@@ -1,7 +1,7 @@
 // Beasts: the mice, the cats and the lion cub, the dog, the bear, the bat.
-#include "art/enemies/families.h"
-#include "art/enemies/details.h"
-#include "art/enemies/tone.h"
+#include "art/enemy_pictures/families.h"
+#include "art/enemy_pictures/details.h"
+#include "art/enemy_pictures/tone.h"
 
 #include <cmath>
 #include <utility>
