@@ -221,10 +221,22 @@ constexpr CommandEntry magician_met_rows[] = {
 constexpr CommandEntry little_girl_rows[] = {
     message(no_faces, "女の子「お兄ちゃん、", "ピカーッて光ってたよね！", "あれ、もう一回やって！」"),
 };
-constexpr CommandEntry old_man_rows[] = {
+constexpr int16_t wristband_bought = 62;
+constexpr CommandEntry old_man_advice_rows[] = {
     message(no_faces, "老人「旅に出る前に、", "道具屋でパワーリストを", "買っておくとよいぞ」"),
+};
+constexpr CommandEntry old_man_wristband_rows[] = {
+    message(no_faces, "老人「おお、パワーリストを", "つけておるな。", "よう似合っとるぞ」"),
+};
+constexpr CommandEntry old_man_inn_rows[] = {
     message(no_faces, "老人「ケガをしたら宿屋じゃ。", "ひとり５Ｇで", "元気になれるぞい」"),
 };
+
+// The old man's advice, until the wristband he speaks of is bought.
+void old_man(int16_t case_number, EventCommand& command) {
+    Rows first = flag_is_set(wristband_bought) ? rows_of(old_man_wristband_rows) : rows_of(old_man_advice_rows);
+    play_in_turn(command, case_number, {first, rows_of(old_man_inn_rows)});
+}
 
 template <int a, int b>
 void either(int16_t case_number, EventCommand& command, bool second, const CommandEntry (&first_rows)[a],
@@ -242,7 +254,7 @@ void neighbour(int16_t case_number, EventCommand& command) {
     case 11: either(case_number, command, roster[0].level > seasoned_level, doubting_rows, admiring_rows); break;
     case 12: either(case_number, command, flag_is_set(melena_joined), magician_rumour_rows, magician_met_rows); break;
     case 13: play_in_order(command, case_number, little_girl_rows); break;
-    case 14: play_in_order(command, case_number, old_man_rows); break;
+    case 14: old_man(case_number, command); break;
     }
 }
 
