@@ -64,7 +64,10 @@ void set_loop_observer(const LoopObserver* observer) { loop_observer = observer;
 
 int32_t window_procedure(const Message& message) {
     switch (message.kind) {
-    case MessageKind::Paint: present_to_window(back_buffer.dc, scale * logical_width, scale * logical_height); break;
+    case MessageKind::Paint:
+        // Nothing is shown before the first frame is drawn: the surfaces start as their pure red fill.
+        if (frames_run > 0) present_to_window(back_buffer.dc, scale * logical_width, scale * logical_height);
+        break;
     case MessageKind::Close: destroy_window(); break;
     case MessageKind::Destroy:
         close_music();
