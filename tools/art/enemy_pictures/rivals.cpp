@@ -15,15 +15,15 @@ namespace t = tone;
 
 namespace {
 
-// ウィン as the party first meets him: dark swept hair, a black cloak, an iron scythe. Grown by ゴッド's
-// gift he stands twice as tall with a blood-red scythe and burning eyes.
+// ウィン as the party first meets him and as he walks the map: black hair under a red headband, a green
+// vest, an iron scythe. Grown by ゴッド's gift he stands twice as tall with a blood-red scythe and burning eyes.
 Person win_look(bool powered) {
     Person w;
     w.hair = {{40, 36, 52}, {64, 60, 84}, {100, 96, 124}};
-    w.hair_style = Hair::spiky;
-    w.outfit = Outfit::cloak;
-    w.top = t::cloth_black;
-    w.extra = t::dark_purple;
+    w.hair_style = Hair::bandana;
+    w.outfit = Outfit::tunic;
+    w.top = t::green;
+    w.extra = t::red;
     w.bottom = t::cloth_black;
     w.boots = t::cloth_black;
     w.held = Held::scythe;
