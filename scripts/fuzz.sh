@@ -26,6 +26,8 @@ fuzz_target() {
     found="$2"
     shift 2
     mkdir -p "$fuzz_build/work/$name" "$found" "$fuzz_build/findings/$name"
+    # Inputs may grow past the largest seed: a save's 2500 bytes are followed by the keys played on it.
+    [ "$name" != save_file ] || set -- -max_len=4096 "$@"
     # An allocation past 2 GB fails as it would on a player's machine, and the reader must cope with that.
     (cd "$fuzz_build/work/$name" && ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:max_allocation_size_mb=2048 \
         LSAN_OPTIONS=suppressions="$ROZAL_ROOT/tests/fuzz/leaks.supp" UBSAN_OPTIONS=print_stacktrace=1 \
