@@ -1,11 +1,12 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs the whole test suite: once plain, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the Windows build under Wine, and the web build in
-# headless Chromium.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the Windows build under Wine, the web build in
+# headless Chromium, and a short run of each fuzz target.
 set -e
 ROZAL_ROOT=$(cd "$(dirname "$0")" && pwd)
 ROZAL_WITH_WINDOWS=1
 ROZAL_WITH_WEB=1
+ROZAL_WITH_FUZZ=1
 . "$ROZAL_ROOT/scripts/setup.sh"
 rozal_build build
 ctest --test-dir "$ROZAL_ROOT/build" --output-on-failure -j "$(nproc)"
@@ -18,3 +19,4 @@ rozal_build_web
 node "$ROZAL_ROOT/tests/web/browser_test.js" "$ROZAL_ROOT/build-web" "$ROZAL_ROOT/build"
 "$ROZAL_ROOT/tests/web/sound_check.sh"
 node "$ROZAL_ROOT/tests/web/game_sound_check.cjs" "$ROZAL_ROOT/build-web"
+"$ROZAL_ROOT/scripts/fuzz.sh"

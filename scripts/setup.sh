@@ -20,6 +20,12 @@ if [ -n "${ROZAL_WITH_WEB:-}" ]; then
     command -v npm > /dev/null 2>&1 || ROZAL_PACKAGES="$ROZAL_PACKAGES npm"
 fi
 
+# The fuzz targets of tests/fuzz/, for scripts that set ROZAL_WITH_FUZZ=1 (scripts/fuzz.sh, test.sh): clang
+# with libFuzzer and the sanitizers' runtimes.
+if [ -n "${ROZAL_WITH_FUZZ:-}" ]; then
+    ROZAL_PACKAGES="$ROZAL_PACKAGES clang libclang-rt-14-dev"
+fi
+
 missing=""
 for package in $ROZAL_PACKAGES; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)

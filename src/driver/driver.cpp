@@ -182,13 +182,18 @@ std::string execute(const std::vector<std::string>& words, bool& quit) {
 
 }  // namespace
 
+std::string answer_command_line(const std::string& line, bool& quit) {
+    std::vector<std::string> words = split(line);
+    if (words.empty() || words[0][0] == '#') return "";
+    return execute(words, quit);
+}
+
 int run_driver(FILE* in, FILE* out) {
     std::string line;
     bool quit = false;
     while (!quit && read_line(in, line)) {
-        std::vector<std::string> words = split(line);
-        if (words.empty() || words[0][0] == '#') continue;
-        std::string answer = execute(words, quit);
+        std::string answer = answer_command_line(line, quit);
+        if (answer.empty()) continue;
         std::fputs(answer.c_str(), out);
         std::fputc('\n', out);
         std::fflush(out);
