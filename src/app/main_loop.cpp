@@ -141,7 +141,12 @@ bool main_loop_pass() {
         ++frames_run;
         invalidate_window();
     }
-    sleep_ms(idle_sleep);
+    // Idle until the next frame is due, a message comes or the music needs the loop, rather than waking
+    // every millisecond: the frames, the music's seams and the answer to a key come as a 1 ms sleep gives
+    // them. Where the window cannot wait so, the sleep of the speed setting as ever.
+    uint32_t due = last_frame_time + frame_interval + 1;
+    now = clock_ms();
+    if (!wait_for_message(due > now ? due - now : 0)) sleep_ms(idle_sleep);
     return true;
 }
 

@@ -21,6 +21,9 @@ struct Device {
     void (*sleep_ms)(uint32_t ms);
     void (*screen_size)(int32_t* width, int32_t* height);
     void (*change_full_screen)(bool on);
+    // Waits at most ms for the window's next event (a key, a repaint, a wake from the audio thread); null
+    // where the device cannot.
+    void (*wait_for_event)(uint32_t ms);
 };
 
 extern const Device sdl_device;

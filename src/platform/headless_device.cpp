@@ -49,7 +49,8 @@ void change_full_screen(bool) {}
 
 }  // namespace
 
+// No wait for events: the virtual clock moves only by sleeping, a millisecond at a time between frames.
 const Device headless_device = {create, destroy, window_rect_now, client_rect_now, move, pump, present,
-                                key_state, now, sleep_for, screen_size, change_full_screen};
+                                key_state, now, sleep_for, screen_size, change_full_screen, nullptr};
 
 void set_held_keys(const int32_t* key_codes, int count) { held.assign(key_codes, key_codes + count); }

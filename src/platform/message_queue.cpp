@@ -75,6 +75,14 @@ void post_message(MessageKind kind, int32_t code) {
 
 void post_quit_message(int32_t code) { post_message(MessageKind::Quit, code); }
 
+bool wait_for_message(uint32_t ms) {
+    if (device().wait_for_event == nullptr) return false;
+    if (!queue.empty() || (repaint_pending && window_alive)) return true;
+    uint32_t music = music_idle_ms();
+    device().wait_for_event(ms < music ? ms : music);
+    return true;
+}
+
 void dispatch_message(const Message& message) {
     if (window_procedure != nullptr && window_alive) window_procedure(message);
 }

@@ -82,6 +82,7 @@ const MusicOutput synth_output = {
     .ready = synth_ready,
     .song_opened = choose_opening_instruments,
     .driven_by_audio = true,
+    .wake_game_thread = wake_sdl_loop,
 };
 
 int32_t render_midi_file(const char* path, float* out, int32_t frames) {

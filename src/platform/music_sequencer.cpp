@@ -73,6 +73,7 @@ uint32_t advance(float* out, uint32_t frames) {
         if (music.position >= music.song.length_frames) {  // what still sounds rings on, so a restart joins it
             music.playing = false;
             music.ran_out = true;
+            if (music.notify && driven_by_audio() && output->wake_game_thread != nullptr) output->wake_game_thread();
             return played;
         }
         uint32_t until = music.song.length_frames;
@@ -187,6 +188,15 @@ void poll_music() {
     music.ran_out = false;
     call(&MusicOutput::unlock);
     if (report) post_message(MessageKind::MusicNotify, 0);
+}
+
+uint32_t music_idle_ms() {
+    if (!music.playing || driven_by_audio()) return UINT32_MAX;
+    uint32_t until = music.song.length_frames;
+    if (music.next_event < music.song.events.size()) until = std::min(until, music.song.events[music.next_event].frame);
+    if (until <= music.position) return 0;
+    // Rounded up: waking a little late on the clock costs nothing, as poll_music catches up what is due.
+    return uint32_t((uint64_t(until - music.position) * 1000 + music_sample_rate - 1) / music_sample_rate);
 }
 
 void render_music(float* out, int frames) {

@@ -23,6 +23,9 @@ struct MusicOutput {
     void (*song_opened)(const MidiSong& song);
     // The play advances as render_music is called rather than on the clock.
     bool driven_by_audio;
+    // Called from the audio thread when a play with notify runs out, so that a game thread waiting for
+    // its messages wakes to report it at once.
+    void (*wake_game_thread)();
 };
 
 // The output from now on; null sends nothing and keeps time on the clock.
@@ -30,6 +33,9 @@ void use_music_output(const MusicOutput* output);
 // Called by the game thread each pass: sends the events that are due (on the clock) and posts the end
 // notification of a play that has run out.
 void poll_music();
+// How long the game thread may wait before poll_music has something to do: until the next event or the
+// end of a play on the clock; without limit when nothing plays or the audio thread keeps the time.
+uint32_t music_idle_ms();
 // Called from the audio thread with the output's lock held: plays frames of the song into interleaved
 // stereo, leaving it alone when nothing sounds.
 void render_music(float* out, int frames);

@@ -57,6 +57,9 @@ void post_quit_message(int32_t code);
 void dispatch_message(const Message& message);
 // Marks the client area for a repaint, delivered later as Paint.
 void invalidate_window();
+// Waits at most ms for a window message, or for the music to need the loop; at once when one waits.
+// False where the window cannot wait so (the caller then sleeps as before).
+bool wait_for_message(uint32_t ms);
 
 // Screen size in pixels, for surfaces created at "the screen's size".
 int32_t screen_width();

@@ -2,6 +2,7 @@
 #include "platform/device.h"
 #include "platform/sdl_gamepad.h"
 #include "platform/sdl_keys.h"
+#include "platform/sound_internal.h"
 #include "platform/surface_internal.h"
 #include "platform/window_picture.h"
 
@@ -214,6 +215,12 @@ void sleep_for(uint32_t ms) {
         SDL_Delay(ms);
 }
 
+// Asleep until an event comes, the audio thread wakes the loop or ms pass; an event seen is pumped at once.
+void wait_for_event(uint32_t ms) {
+    if (ms == 0) return;
+    if (SDL_WaitEventTimeout(nullptr, int(ms)) == 1) events_asked_at = SDL_GetTicks() - events_interval;
+}
+
 void screen_size(int32_t* width, int32_t* height) {
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0) {
@@ -228,4 +235,10 @@ void screen_size(int32_t* width, int32_t* height) {
 }  // namespace
 
 const Device sdl_device = {create, destroy, window_rect_now, client_rect_now, move, pump, present,
-                           key_state, now, sleep_for, screen_size, change_full_screen};
+                           key_state, now, sleep_for, screen_size, change_full_screen, wait_for_event};
+
+void wake_sdl_loop() {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+}

@@ -11,6 +11,8 @@ void start_audio();
 void stop_audio();
 void lock_audio();
 void unlock_audio();
+// Wakes the window's wait from another thread (the audio thread, when a tune with notify ends).
+void wake_sdl_loop();
 // The synthesiser with its soundfont, waiting for the load if it is still running; null when there is none.
 fluid_synth_t* music_synth();
 // The same without waiting, for the audio thread: null until the load has finished.
