@@ -152,6 +152,15 @@ for pixels_per_inch in 120 144; do
         { echo "at $pixels_per_inch pixels per inch the message is not as at 96"; exit 1; }
 done
 
+echo "Alt+Enter, also the decide key, leaves full screen and decides nothing"
+printf '[Game]\r\nKetteiKey=13\r\nFullScreen=1\r\n' > "$work/ウィンドウ/rozal.ini"
+look "$work/ウィンドウ" sleep:5 key:alt+Return sleep:2 "see:$windows/title.png" ||
+    { echo "the title is not in its window after Alt+Enter"; exit 1; }
+if tr -d '\r' < "$work/ウィンドウ/記録.txt" | grep -q '^hold.*decide'; then
+    echo "Alt+Enter held the decide key"; exit 1
+fi
+rm "$work/ウィンドウ/rozal.ini"
+
 echo "Window with a wave output that goes nowhere: the decide key's effect is written to it"
 # ALSA's null device gives Wine one wave output (still no MIDI one); Wine's trace of winmm shows the
 # effect going out.
