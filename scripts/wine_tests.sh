@@ -63,6 +63,12 @@ printf '[Game]\r\nBai=3\r\n' > "$windows/rozal.ini"
 client=$(cd "$windows" && printf 'run 1\nstate\nquit\n' | wine "$WINDOWS_GAME/rozal.exe" --headless | grep -o '"client":[^]]*]')
 [ "$client" = '"client":[960,720]' ] || { echo "rozal.ini was not read: $client"; exit 1; }
 
+echo "--help in the console it was started from"
+# On a terminal of its own (script's), Wine gives cmd a console; the windowed game writes into it.
+help=$(cd "$WINDOWS_GAME" && timeout 60 script -qec 'wine cmd /c rozal.exe --help' /dev/null < /dev/null)
+printf '%s\n' "$help" | grep -q 'Usage:' && printf '%s\n' "$help" | grep -q 'KetteiKey' ||
+    { echo "--help showed nothing in the console: $help"; exit 1; }
+
 echo "Driver session without Sound/ and SE/: Windows against Linux"
 mkdir -p "$work/linux_bare" "$work/windows_bare"
 (cd "$work/linux_bare" && "$LINUX_GAME/rozal" --headless < "$SESSION" > answers.txt)
