@@ -64,8 +64,11 @@ client=$(cd "$windows" && printf 'run 1\nstate\nquit\n' | wine "$WINDOWS_GAME/ro
 [ "$client" = '"client":[960,720]' ] || { echo "rozal.ini was not read: $client"; exit 1; }
 
 echo "--help in the console it was started from"
-# On a terminal of its own (script's), Wine gives cmd a console; the windowed game writes into it.
-help=$(cd "$WINDOWS_GAME" && timeout 60 script -qec 'wine cmd /c rozal.exe --help' /dev/null < /dev/null)
+# On a terminal of its own (script's), Wine gives cmd a console; the windowed game writes into it. The
+# console draws with the terminal's control sequences, which go before the words are looked for.
+escape=$(printf '\033')
+help=$(cd "$WINDOWS_GAME" && timeout 60 script -qec 'wine cmd /c rozal.exe --help' /dev/null < /dev/null |
+    sed "s/$escape\[[?0-9;]*[A-Za-z]//g")
 printf '%s\n' "$help" | grep -q 'Usage:' && printf '%s\n' "$help" | grep -q 'KetteiKey' ||
     { echo "--help showed nothing in the console: $help"; exit 1; }
 
