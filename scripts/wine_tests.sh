@@ -63,6 +63,15 @@ printf '[Game]\r\nBai=3\r\n' > "$windows/rozal.ini"
 client=$(cd "$windows" && printf 'run 1\nstate\nquit\n' | wine "$WINDOWS_GAME/rozal.exe" --headless | grep -o '"client":[^]]*]')
 [ "$client" = '"client":[960,720]' ] || { echo "rozal.ini was not read: $client"; exit 1; }
 
+echo "--help in the console it was started from"
+# On a terminal of its own (script's), Wine gives cmd a console; the windowed game writes into it. The
+# console draws with the terminal's control sequences, which go before the words are looked for.
+escape=$(printf '\033')
+help=$(cd "$WINDOWS_GAME" && timeout 60 script -qec 'wine cmd /c rozal.exe --help' /dev/null < /dev/null |
+    sed "s/$escape\[[?0-9;]*[A-Za-z]//g")
+printf '%s\n' "$help" | grep -q 'Usage:' && printf '%s\n' "$help" | grep -q 'KetteiKey' ||
+    { echo "--help showed nothing in the console: $help"; exit 1; }
+
 echo "Driver session without Sound/ and SE/: Windows against Linux"
 mkdir -p "$work/linux_bare" "$work/windows_bare"
 (cd "$work/linux_bare" && "$LINUX_GAME/rozal" --headless < "$SESSION" > answers.txt)
@@ -73,23 +82,35 @@ echo "Window: the title on a private display, recorded into a file named in Japa
 # The Wine server of the headless runs knows no display; the window's needs a fresh one.
 wineserver -w
 game_folder ウィンドウ "$WINDOWS_GAME"
-# Looks at the display once a second until the title shows as the headless build draws it, presses the
-# keys given, if any, then quits the game with Escape (or, should it not answer, ends the Wine processes
-# of this prefix). What Wine says goes to wine.txt.
+# Plays the steps given on the display, then quits the game with Escape (or, should it not answer, ends
+# the Wine processes of this prefix): see:PICTURE[:ROW] looks once a second, for up to a minute, until
+# the picture (from that row down) shows as the headless build draws it; key:KEY presses a key;
+# sleep:SECONDS waits; shot keeps the display in screen.png. Fails at the first picture not seen. What
+# Wine says goes to wine.txt.
 cat > "$work/look.sh" <<'LOOK'
 #!/bin/sh
-wine "$1" --record 記録.txt > /dev/null 2> wine.txt &
-found=1
-for second in $(seq 60); do
-    sleep 1
-    xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > screen.png
-    if python3 "$2" screen.png "$3"; then found=0; break; fi
-done
-for key in $4; do
-    xdotool keydown "$key"
-    sleep 0.3
-    xdotool keyup "$key"
-    sleep 1
+program=$1 finder=$2
+shift 2
+wine "$program" --record 記録.txt > /dev/null 2> wine.txt &
+status=0
+for step; do
+    case $step in
+    see:*)
+        status=1
+        for second in $(seq 60); do
+            sleep 1
+            xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > screen.png
+            if python3 "$finder" screen.png $(echo "${step#see:}" | tr : ' '); then status=0; break; fi
+        done
+        [ $status = 0 ] || break ;;
+    key:*)
+        xdotool keydown "${step#key:}"
+        sleep 0.3
+        xdotool keyup "${step#key:}"
+        sleep 1 ;;
+    sleep:*) sleep "${step#sleep:}" ;;
+    shot) xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > screen.png ;;
+    esac
 done
 xdotool key Escape
 for second in $(seq 10); do
@@ -97,27 +118,65 @@ for second in $(seq 10); do
     sleep 1
 done
 kill -0 $! 2> /dev/null && wineserver -k
-exit $found
+exit $status
 LOOK
 look() {
-    # $1: the game folder; $2: keys to press at the title
-    (cd "$1" && timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
-        sh "$work/look.sh" "$WINDOWS_GAME/rozal.exe" "$ROZAL_ROOT/tests/windows/find_picture.py" "$windows/title.png" "$2")
+    # $1: the game folder, then the steps
+    folder=$1
+    shift
+    wineserver -w
+    (cd "$folder" && timeout 150 xvfb-run -a -s "-screen 0 ${screen:-1024x768}x24" \
+        sh "$work/look.sh" "$WINDOWS_GAME/rozal.exe" "$ROZAL_ROOT/tests/windows/find_picture.py" "$@")
 }
-look "$work/ウィンドウ" ""
+# With ROZAL_WINE_SCREENS set to a folder, the displays the checks below looked at are kept there.
+keep_screen() {
+    # $1: the game folder, $2: the name to keep its last display by
+    if [ -n "${ROZAL_WINE_SCREENS:-}" ]; then mkdir -p "$ROZAL_WINE_SCREENS" && cp "$1/screen.png" "$ROZAL_WINE_SCREENS/$2.png"; fi
+}
+look "$work/ウィンドウ" "see:$windows/title.png"
 # Written as a Windows text file, with carriage returns, which the driver reads as blanks.
 recording=$(tr -d '\r' < "$work/ウィンドウ/記録.txt")
 printf '%s\n' "$recording" | head -n 1 | grep -q '^seed [0-9]*$' && [ "$(printf '%s\n' "$recording" | tail -n 1)" = quit ] ||
     { echo "the recording is missing or cut short: $recording"; exit 1; }
 
+echo "Window on a screen scaled to 125 % and 150 %: the opening's messages as at 100 %"
+screen_scale() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f > /dev/null 2>&1
+}
+trap 'screen_scale 96; wineserver -w; rm -rf "$work"' EXIT
+for pixels_per_inch in 120 144; do
+    screen_scale $pixels_per_inch
+    look "$work/ウィンドウ" "see:$windows/title.png" key:z sleep:3 key:z sleep:2 shot
+    keep_screen "$work/ウィンドウ" "scaled_$pixels_per_inch"
+    mv "$work/ウィンドウ/screen.png" "$work/scaled_$pixels_per_inch.png"
+    tr -d '\r' < "$work/ウィンドウ/記録.txt" | sed '$d' > "$work/scaled_$pixels_per_inch.txt"
+done
+screen_scale 96
+# Each session replayed headless at 100 %: its message window, the bottom 190 rows of the picture, must
+# be on the display as it is.
+for pixels_per_inch in 120 144; do
+    (cd "$work/ウィンドウ" && { cat "$work/scaled_$pixels_per_inch.txt"; printf 'shot replayed.png\nquit\n'; } |
+        wine "$WINDOWS_GAME/rozal.exe" --headless > /dev/null)
+    python3 "$ROZAL_ROOT/tests/windows/find_picture.py" "$work/scaled_$pixels_per_inch.png" "$work/ウィンドウ/replayed.png" 290 ||
+        { echo "at $pixels_per_inch pixels per inch the message is not as at 96"; exit 1; }
+done
+
+echo "Alt+Enter, also the decide key, leaves full screen and decides nothing"
+printf '[Game]\r\nKetteiKey=13\r\nFullScreen=1\r\n' > "$work/ウィンドウ/rozal.ini"
+look "$work/ウィンドウ" sleep:5 key:alt+Return sleep:2 "see:$windows/title.png" ||
+    { echo "the title is not in its window after Alt+Enter"; exit 1; }
+if tr -d '\r' < "$work/ウィンドウ/記録.txt" | grep -q '^hold.*decide'; then
+    echo "Alt+Enter held the decide key"; exit 1
+fi
+rm "$work/ウィンドウ/rozal.ini"
+
 echo "Window with a wave output that goes nowhere: the decide key's effect is written to it"
 # ALSA's null device gives Wine one wave output (still no MIDI one); Wine's trace of winmm shows the
 # effect going out.
-wineserver -w
 game_folder effects "$WINDOWS_GAME"
 cat > "$work/alsa_null.conf" <<'ALSA'
 </usr/share/alsa/alsa.conf>
 pcm.!default { type null }
 ALSA
-ALSA_CONFIG_PATH="$work/alsa_null.conf" WINEDEBUG=-all,trace+winmm look "$work/effects" z
+ALSA_CONFIG_PATH="$work/alsa_null.conf" WINEDEBUG=-all,trace+winmm look "$work/effects" "see:$windows/title.png" key:z
 grep -q 'waveOutWrite' "$work/effects/wine.txt" || { echo "no effect was written to the wave output"; exit 1; }

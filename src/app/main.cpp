@@ -13,10 +13,12 @@ int main(int argc, char** argv) {
     take_program_arguments(argc, argv);
     Options options = read_options(argc, argv, stderr);
     if (options.help || options.version) {
+        FILE* text = open_program_text();
         if (options.help)
-            print_help(stdout);
+            print_help(text);
         else
-            print_version(stdout);
+            print_version(text);
+        close_program_text(text);
         return 0;
     }
     use_resources(embedded_resources, embedded_resource_count);

@@ -17,6 +17,11 @@ bool platform_start(Backend backend);
 void platform_stop();
 Backend platform_backend();
 
+// Where the program's own text (--help, --version) is written, before the platform starts: standard
+// output, or where a player who asked for it sees it. Close it with close_program_text, which shows it.
+FILE* open_program_text();
+void close_program_text(FILE* text);
+
 // ---- Window and messages ---------------------------------------------------
 
 enum class MessageKind { None, Paint, Close, Destroy, KeyDown, LeftButtonDown, MusicNotify, Quit };

@@ -84,6 +84,10 @@ void change_full_screen(bool on) {
     invalidate_window();
 }
 
+// A key held since it toggled full screen reads as up to the game until it is released: an Enter that
+// is also the decide key decides nothing.
+bool held_for_window[SDL_NUM_SCANCODES] = {};
+
 bool full_screen_key(const SDL_KeyboardEvent& key) {
     SDL_Scancode code = key.keysym.scancode;
     bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
@@ -132,10 +136,12 @@ void pump() {
             // The full-screen keys belong to the window, not to the game; a held key toggles once.
             if (full_screen_key(event.key)) {
                 if (event.key.repeat == 0) change_full_screen(!full_screen);
+                held_for_window[event.key.keysym.scancode] = true;
             } else if (int32_t code = key_code_for(event.key.keysym)) {
                 post_message(MessageKind::KeyDown, code);
             }
             break;
+        case SDL_KEYUP: held_for_window[event.key.keysym.scancode] = false; break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) post_message(MessageKind::LeftButtonDown, 0);
             break;
@@ -202,7 +208,10 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
 // and is cleared when the focus leaves, so typing in another program never moves the party. SDL lets a
 // gamepad press down only while the window has the focus, too.
 int16_t key_state(int32_t key_code) {
-    bool down = sdl_key_down(key_code, SDL_GetKeyboardState(nullptr)) || gamepad_key_down(key_code);
+    const Uint8* held = SDL_GetKeyboardState(nullptr);
+    Uint8 game_keys[SDL_NUM_SCANCODES];
+    for (int code = 0; code < SDL_NUM_SCANCODES; ++code) game_keys[code] = held[code] && !held_for_window[code];
+    bool down = sdl_key_down(key_code, game_keys) || gamepad_key_down(key_code);
     return down ? int16_t(0x8000) : int16_t(0);
 }
 

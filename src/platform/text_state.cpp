@@ -16,3 +16,7 @@ void set_text_colour(ContextHandle context, Colour colour) {
 void set_background_transparent(ContextHandle context) {
     if (context != nullptr) context->transparent = true;
 }
+
+// Every context is one of the game's own surfaces, a memory context, which has 96 pixels per inch on
+// every host whatever the screen's scaling: text keeps its size in the game's pixels.
+int32_t vertical_pixels_per_inch(ContextHandle) { return 96; }

@@ -23,8 +23,6 @@ FontHandle create_font(const char* face, int32_t height, int32_t weight) {
 
 void delete_font(FontHandle font) { delete font; }
 
-int32_t vertical_pixels_per_inch(ContextHandle) { return 96; }
-
 void text_out(ContextHandle context, int32_t x, int32_t y, const char* text, int32_t length) {
     if (context == nullptr || context->font == nullptr || context->font->atlas == nullptr) return;
     draw_atlas_text(*context->bitmap, *context->font->atlas, x, y, text, length, pack_colour(context->text_colour));

@@ -56,13 +56,24 @@ void change_full_screen(bool on) {
     invalidate_window();
 }
 
-// The full-screen keys belong to the window, not to the game; a held key toggles once.
+// The full-screen keys belong to the window, not to the game; a held key toggles once. Held, such a
+// key reads as up to the game until it is released, so an Enter that is also the decide key decides
+// nothing.
+WPARAM window_key_held = 0;
+
 bool full_screen_key(UINT message, WPARAM wparam, LPARAM lparam) {
     bool alt_enter = message == WM_SYSKEYDOWN && wparam == VK_RETURN && (lparam & (1 << 29)) != 0;
     bool f11 = message == WM_KEYDOWN && wparam == VK_F11;
     if (!alt_enter && !f11) return false;
     if ((lparam & (1 << 30)) == 0) change_full_screen(!full_screen_wanted);
+    window_key_held = wparam;
     return true;
+}
+
+// The message may come a frame after the key went down: Enter with Alt is the window's from the start.
+bool held_for_window(int32_t key_code) {
+    if (key_code == VK_RETURN && (GetAsyncKeyState(VK_MENU) & 0x8000) != 0) return true;
+    return window_key_held != 0 && WPARAM(key_code) == window_key_held;
 }
 
 // Moved onto a screen of another scale, the window takes that screen's frame around the same client
@@ -88,6 +99,15 @@ LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM wparam, LPAR
     switch (message) {
     case WM_CLOSE: post_message(MessageKind::Close, 0); return 0;  // the game decides whether to close
     case WM_KEYDOWN: post_message(MessageKind::KeyDown, int32_t(wparam)); return 0;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (wparam == window_key_held) window_key_held = 0;
+        return DefWindowProcW(handle, message, wparam, lparam);
+    case WM_KILLFOCUS: window_key_held = 0; return 0;
+    // Alt+Enter's character would open the keyboard menu, which finds no item for it and beeps.
+    case WM_SYSCHAR:
+        if (wparam == '\r') return 0;
+        return DefWindowProcW(handle, message, wparam, lparam);
     case WM_LBUTTONDOWN: post_message(MessageKind::LeftButtonDown, 0); return 0;
     case WM_DPICHANGED: follow_screen_scale(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
     case WM_PAINT: {
@@ -222,7 +242,8 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
 // Keys count only while the window has the focus, so typing in another program never moves the party;
 // a controller's presses too.
 int16_t key_state(int32_t key_code) {
-    if (window == nullptr || GetForegroundWindow() != window || !key_code_exists(key_code)) return 0;
+    if (window == nullptr || GetForegroundWindow() != window || !key_code_exists(key_code) || held_for_window(key_code))
+        return 0;
     bool down = (GetAsyncKeyState(key_code) & 0x8000) != 0 || gamepad_key_down(key_code);
     return down ? int16_t(0x8000) : int16_t(0);
 }

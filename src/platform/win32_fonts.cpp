@@ -176,13 +176,6 @@ void delete_font(FontHandle font) {
     delete font;
 }
 
-int32_t vertical_pixels_per_inch(ContextHandle) {
-    HDC screen = GetDC(nullptr);
-    int32_t dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen != nullptr) ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
-}
-
 void text_out(ContextHandle context, int32_t x, int32_t y, const char* text, int32_t length) {
     if (context == nullptr || context->font == nullptr || context->font->handle == nullptr || length <= 0) return;
     std::wstring wide = wide_from_shift_jis(text, length);

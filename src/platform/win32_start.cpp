@@ -16,20 +16,6 @@ namespace {
 Backend chosen_backend = Backend::Headless;
 bool fine_timer = false;  // the system's 1 ms timer period, asked for while the window runs
 
-// Without this, Windows stretches the window, blurred, on a screen set to more than 100 %: the game's
-// pixels stay the screen's. Per screen where the system knows it (Windows 10), for the whole desktop
-// otherwise. Once for the process: a second declaration would fail and fall back.
-void declare_dpi_awareness() {
-    static bool declared = false;
-    if (declared) return;
-    declared = true;
-    using SetAwareness = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
-    auto set_awareness = reinterpret_cast<SetAwareness>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
-    if (set_awareness != nullptr && set_awareness(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) return;
-    SetProcessDPIAware();
-}
-
 }  // namespace
 
 bool platform_start(Backend backend) {
@@ -42,7 +28,6 @@ bool platform_start(Backend backend) {
         _setmode(_fileno(stdout), _O_BINARY);
     }
     if (backend == Backend::Window) {
-        declare_dpi_awareness();
         // The frame loop sleeps a millisecond at a time; the default period would make that 15.
         fine_timer = timeBeginPeriod(1) == TIMERR_NOERROR;
         start_sound();

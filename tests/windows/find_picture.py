@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Finds a picture inside a larger one (a screenshot of the whole display): prints where its top-left
-corner is and exits with 0, or says it is not there and exits with 1. Both are 8-bit RGB PNG files."""
+corner is and exits with 0, or says it is not there and exits with 1. Both are 8-bit RGB PNG files; a
+third argument looks for the picture's rows from that one down only."""
 import os
 import sys
 import zlib
@@ -16,6 +17,9 @@ def main():
         print('no picture of the screen')
         return 1
     width, height, picture = rows(sys.argv[2])
+    first_row = int(sys.argv[3]) if len(sys.argv) > 3 else 0
+    picture = picture[first_row:]
+    height -= first_row
     for top in range(len(screen) - height + 1):
         at = screen[top].find(picture[0])
         while at >= 0:
