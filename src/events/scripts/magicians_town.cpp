@@ -75,6 +75,26 @@ constexpr CommandEntry elder_worried_rows[] = {
 constexpr CommandEntry elder_trusting_rows[] = {
     message(no_faces, "長老「メレナを頼んだぞ。", "あの子は口は悪いが、", "根は優しい子なのじゃ」"),
 };
+constexpr CommandEntry elder_proud_rows[] = {
+    message(no_faces, "長老「おお、魔力の鏡を", "持ち帰ったか！", "メレナも、これで一人前じゃ」"),
+};
+// Until the party has been home with her, he sends it there: where the story goes on.
+constexpr CommandEntry elder_home_rows[] = {
+    message(no_faces, "長老「旅を続ける前に一度、", "家の者に顔を見せてやれ。", "心配しておるじゃろう」"),
+};
+constexpr int16_t home_visited = 508;
+
+// メレナ's master: worried for her, then trusting the hero, then proud once the mirror is home.
+void elder(int16_t case_number, EventCommand& command) {
+    if (!flag_is_set(trial_accepted)) {
+        play_in_order(command, case_number, elder_worried_rows);
+    } else if (!flag_is_set(mirror)) {
+        play_in_order(command, case_number, elder_trusting_rows);
+    } else {
+        Rows next = flag_is_set(home_visited) ? rows_of(elder_trusting_rows) : rows_of(elder_home_rows);
+        play_in_turn(command, case_number, {rows_of(elder_proud_rows), next});
+    }
+}
 constexpr CommandEntry skill_uses_rows[] = {
     message(no_faces, "魔法使い「スキルは使うたびに", "回数が減っていくの。", "宿屋で休めば元通りよ」"),
 };
@@ -104,7 +124,6 @@ constexpr CommandEntry gatekeeper_rows[] = {
 
 constexpr Talk townsfolk[] = {
     {4, rows_of(north_cave_rows), mirror, rows_of(mirror_praise_rows)},
-    {7, rows_of(elder_worried_rows), trial_accepted, rows_of(elder_trusting_rows)},
     {8, rows_of(skill_uses_rows)},
     {9, rows_of(guard_rows)},
     {10, rows_of(girl_before_rows), trial_accepted, rows_of(girl_after_rows)},
@@ -125,6 +144,7 @@ int magicians_town_events(int16_t case_number, EventCommand& command) {
         warp_to(command, case_number, world_map, town_entrance_x, town_entrance_y);
         break;
     case 6: trial(case_number, command); break;
+    case 7: elder(case_number, command); break;
     case 12: use_gate(case_number, command, home_gate_x, home_gate_y, gate_used); break;
     case 13:
         if (may_start(command, gate_item, 0)) talk(case_number, command, townsfolk);
