@@ -255,6 +255,11 @@ uint32_t now() {
 
 void sleep_for(uint32_t ms) { Sleep(ms); }
 
+// Asleep until a message comes to the window's thread or ms pass (the timer is set to a millisecond at start).
+void wait_for_event(uint32_t ms) {
+    if (ms > 0) MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(ms), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
 void screen_size(int32_t* width, int32_t* height) {
     *width = GetSystemMetrics(SM_CXSCREEN);
     *height = GetSystemMetrics(SM_CYSCREEN);
@@ -263,4 +268,4 @@ void screen_size(int32_t* width, int32_t* height) {
 }  // namespace
 
 const Device win32_device = {create, destroy, window_rect_now, client_rect_now, move, pump, present,
-                             key_state, now, sleep_for, screen_size, change_full_screen};
+                             key_state, now, sleep_for, screen_size, change_full_screen, wait_for_event};
