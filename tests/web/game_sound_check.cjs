@@ -70,7 +70,10 @@ async function with_soundfont(browser, url) {
 // The soundfont answered 404, as when it is left out of build-web.
 async function without_soundfont(browser, url) {
   const errors = [];
-  const page = await kit.open_page(browser, 640, 480, errors);
+  // A context of its own and no service worker, which would answer with the soundfont past the 404.
+  const context = await browser.createBrowserContext();
+  const page = await kit.open_page(context, 640, 480, errors);
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     if (request.url().endsWith('.sf2')) request.respond({ status: 404, body: '' });
@@ -86,10 +89,11 @@ async function without_soundfont(browser, url) {
   check('without the soundfont the game goes on in silence', music < silence && later.frame > frame,
         `loudest music RMS ${music.toFixed(5)}`);
   check('without the soundfont effects still sound', effect > silence, `RMS ${effect.toFixed(4)}`);
-  // The browser reports the missing file itself; nothing else may reach the console.
-  const unexpected = errors.filter((text) => !/ 404 |TimGM6mb\.sf2/.test(text));
+  // The browser reports the missing file itself; nothing else may reach the console. Under request
+  // interception Chromium now and then reports the page's read of rozal.wasm aborted though it arrived whole.
+  const unexpected = errors.filter((text) => !/ 404 |TimGM6mb\.sf2|rozal\.wasm net::ERR_ABORTED/.test(text));
   check('without the soundfont no error but the missing file', unexpected.length === 0, unexpected.join(' | '));
-  await page.close();
+  await context.close();
 }
 
 async function main() {
