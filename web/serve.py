@@ -21,7 +21,13 @@ def served_files():
 
 
 class Site(http.server.BaseHTTPRequestHandler):
+    def do_HEAD(self):
+        self.answer(with_body=False)
+
     def do_GET(self):
+        self.answer(with_body=True)
+
+    def answer(self, with_body):
         name = self.path.split('?', 1)[0].lstrip('/') or 'index.html'
         if name not in served_files():
             self.send_error(404)
@@ -45,7 +51,8 @@ class Site(http.server.BaseHTTPRequestHandler):
         if zipped:
             self.send_header('Content-Encoding', 'gzip')
         self.end_headers()
-        self.wfile.write(body)
+        if with_body:
+            self.wfile.write(body)
 
 
 http.server.ThreadingHTTPServer(('127.0.0.1', port), Site).serve_forever()

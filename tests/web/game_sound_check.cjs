@@ -89,9 +89,8 @@ async function without_soundfont(browser, url) {
   check('without the soundfont the game goes on in silence', music < silence && later.frame > frame,
         `loudest music RMS ${music.toFixed(5)}`);
   check('without the soundfont effects still sound', effect > silence, `RMS ${effect.toFixed(4)}`);
-  // The browser reports the missing file itself; nothing else may reach the console. Under request
-  // interception Chromium now and then reports the page's read of rozal.wasm aborted though it arrived whole.
-  const unexpected = errors.filter((text) => !/ 404 |TimGM6mb\.sf2|rozal\.wasm net::ERR_ABORTED/.test(text));
+  // The browser reports the missing file itself; nothing else may reach the console.
+  const unexpected = errors.filter((text) => !/ 404 |TimGM6mb\.sf2/.test(text));
   check('without the soundfont no error but the missing file', unexpected.length === 0, unexpected.join(' | '));
   await context.close();
 }

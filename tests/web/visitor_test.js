@@ -413,7 +413,7 @@ async function main() {
     await reloads_after_saving(page);
     await offline(page, served);
     await context.close();
-    assert.deepStrictEqual(errors.filter((error) => !/ERR_INTERNET_DISCONNECTED|ERR_ABORTED/.test(error)), [], 'the page reported errors');
+    assert.deepStrictEqual(errors.filter((error) => !/ERR_INTERNET_DISCONNECTED/.test(error)), [], 'the page reported errors');
   } finally {
     await browser.close();
     served.server.close();
