@@ -17,6 +17,7 @@ rozal_build_windows
 "$ROZAL_ROOT/scripts/wine_tests.sh"
 rozal_build_web
 node "$ROZAL_ROOT/tests/web/browser_test.js" "$ROZAL_ROOT/build-web" "$ROZAL_ROOT/build"
+node "$ROZAL_ROOT/tests/web/visitor_test.js" "$ROZAL_ROOT/build-web"
 "$ROZAL_ROOT/tests/web/sound_check.sh"
 node "$ROZAL_ROOT/tests/web/game_sound_check.cjs" "$ROZAL_ROOT/build-web"
 "$ROZAL_ROOT/scripts/fuzz.sh"

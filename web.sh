@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds the Linux game (whose pictures, glyphs and sounds the web one takes) and
-# the web game into build-web/, and serves it on http://localhost:8000 for a player.
+# the web game into build-web/, and serves it on http://localhost:8000 for a player (only the site's files,
+# gzipped where the browser takes it).
 # ./web.sh --build-only stops after the build, as test.sh does before it plays the page in Chromium.
 set -e
 ROZAL_ROOT=$(cd "$(dirname "$0")" && pwd)
@@ -11,5 +12,4 @@ if [ "${1:-}" = "--build-only" ]; then
     exit 0
 fi
 echo "ろざりえん: http://localhost:8000/ (Ctrl-C stops the server)"
-cd "$ROZAL_ROOT/build-web"
-exec python3 -m http.server 8000 --bind 127.0.0.1
+exec python3 "$ROZAL_ROOT/web/serve.py" "$ROZAL_ROOT/build-web" 8000

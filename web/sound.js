@@ -1,13 +1,14 @@
 // The sound of the page, linked into the game with --js-library: the MIDI events of our sequencer go to
 // FluidSynth (js-synthesizer) in an audio worklet, the effects to Web Audio. A browser sounds only after a
-// gesture, so the audio context is made at the page's first key press. Until the synthesiser sounds, the
+// gesture, so the audio context is made at the page's first key press, and the soundfont is fetched only
+// then (6 MB the title need not wait for; the service worker keeps it after the first visit). A hidden tab
+// is silent until it shows again, and a tab another one took the game from for good. Until the synthesiser sounds, the
 // events that start notes are dropped and the channels' settings kept, so that the tune joins in where it
 // is with its own instruments. Whatever fails leaves the game silent, never an error on the console.
 mergeInto(LibraryManager.library, {
   $rozal_sound: {
     folder: 'synth/',
     soundfont_file: 'TimGM6mb.sf2',
-    soundfont: null,  // the soundfont's bytes on their way, let go once the worklet holds its copy
     cannot_sound: false,  // no soundfont or no synthesiser: tunes are refused, as on the desktop
     context: null,
     synth: null,  // set once the soundfont is in the worklet
@@ -16,6 +17,7 @@ mergeInto(LibraryManager.library, {
     music_level: null,  // the node that applies it after the synthesiser, whose own gain of 0 leaves its reverb ringing
     effect: null,
     wake: null,
+    silenced: false,  // the game went on in another tab
 
     sounding: function() {
       return rozal_sound.synth !== null && rozal_sound.context.state === 'running';
@@ -57,11 +59,21 @@ mergeInto(LibraryManager.library, {
       rozal_sound.waiting.clear();
     },
 
+    shown_or_hidden: function() {
+      var context = rozal_sound.context;
+      if (context === null) return;
+      if (document.hidden) context.suspend().catch(function() {});
+      else if (!rozal_sound.silenced) context.resume().catch(function() {});
+    },
+
     // The context, the worklet and the soundfont, made in the gesture that allows sound.
     start_context: function() {
       var context = new AudioContext();
       rozal_sound.context = context;
       context.onstatechange = rozal_sound.replay_waiting;
+      var soundfont = fetch(rozal_sound.folder + rozal_sound.soundfont_file)
+        .then(function(response) { return response.ok ? response.arrayBuffer() : null; })
+        .catch(function() { return null; });
       var synth = null;
       Promise.all([rozal_sound.load_script('js-synthesizer.min.js'),
                    context.audioWorklet.addModule(rozal_sound.folder + 'libfluidsynth-2.4.6.js')])
@@ -72,10 +84,9 @@ mergeInto(LibraryManager.library, {
           rozal_sound.music_level = context.createGain();
           rozal_sound.music_level.gain.value = rozal_sound.gain;
           synth.createAudioNode(context, {initialGain: 1}).connect(rozal_sound.music_level).connect(context.destination);
-          return rozal_sound.soundfont;
+          return soundfont;
         })
         .then(function(bytes) {
-          rozal_sound.soundfont = null;
           if (bytes === null) throw new Error('no soundfont');
           return synth.loadSFont(bytes);
         })
@@ -91,16 +102,18 @@ mergeInto(LibraryManager.library, {
   rozal_sound_start: function() {
     rozal_sound.waiting = new Map();
     if (typeof AudioContext === 'undefined' || typeof AudioWorkletNode === 'undefined') return;  // no audio: silence
-    rozal_sound.soundfont = fetch(rozal_sound.folder + rozal_sound.soundfont_file)
-      .then(function(response) { return response.ok ? response.arrayBuffer() : null; })
-      .catch(function() { return null; });
-    rozal_sound.soundfont.then(function(bytes) { if (bytes === null) rozal_sound.cannot_sound = true; });
     rozal_sound.wake = function() {
+      if (document.hidden || rozal_sound.silenced) return;
       if (rozal_sound.context === null) rozal_sound.start_context();
       else if (rozal_sound.context.state === 'suspended') rozal_sound.context.resume().catch(function() {});
     };
     window.addEventListener('keydown', rozal_sound.wake, true);
     window.addEventListener('pointerdown', rozal_sound.wake, true);
+    document.addEventListener('visibilitychange', rozal_sound.shown_or_hidden);
+    Module['silence'] = function() {
+      rozal_sound.silenced = true;
+      if (rozal_sound.context !== null) rozal_sound.context.suspend().catch(function() {});
+    };
   },
 
   rozal_sound_stop__deps: ['$rozal_sound'],
@@ -108,6 +121,7 @@ mergeInto(LibraryManager.library, {
     if (rozal_sound.wake !== null) {
       window.removeEventListener('keydown', rozal_sound.wake, true);
       window.removeEventListener('pointerdown', rozal_sound.wake, true);
+      document.removeEventListener('visibilitychange', rozal_sound.shown_or_hidden);
     }
     if (rozal_sound.context !== null) rozal_sound.context.close().catch(function() {});
     rozal_sound.context = null;

@@ -1,6 +1,8 @@
-// The browser's devices: the page's canvas as the window, its key events, and the page's clock.
+// The browser's devices: the page's canvas as the window, its key events, its on-screen pad and gamepads,
+// and the page's clock.
 #include "platform/device.h"
 #include "platform/surface_internal.h"
+#include "platform/web_gamepad.h"
 #include "platform/web_keys.h"
 #include "platform/window_picture.h"
 
@@ -44,11 +46,20 @@ EM_JS(void, show_rows, (const uint8_t* rgba, int32_t width, int32_t height, int3
     }
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
     canvas.getContext('2d').putImageData(image, 0, 0, 0, first, width, end - first);
+    if (Module['firstPicture']) {
+        Module['firstPicture']();
+        Module['firstPicture'] = null;
+    }
 });
 
 // A sleep that gives the browser its turn. Woken by a message rather than by the timer itself, the next
 // sleep's timer is not a nested one, which browsers hold back to 4 ms: the loop keeps the desktop's pace.
+// Once another tab has taken the game over (Module.halted set), the loop stops here for good, between frames.
 EM_ASYNC_JS(void, browser_sleep, (uint32_t ms), {
+    if (Module['halted']) {
+        Module['halted']();
+        await new Promise(function () {});
+    }
     if (!Module['wakeChannel']) {
         Module['wakeChannel'] = new MessageChannel();
         Module['wakeChannel'].port1.onmessage = function () { Module['wakeUp'](); };
@@ -71,14 +82,23 @@ std::vector<uint8_t> rgba;      // the same as the canvas wants it
 std::vector<uint32_t> scratch;  // copy_picture keeps a magnified picture here; ours never is
 
 std::array<bool, 256> held{};
+std::array<bool, 256> held_on_page{};  // by the page's own controls: the on-screen pad
 std::vector<Message> arrived;  // key and button events since the last pump
 
-// A key the browser would act on itself (scroll, find, reload, help) belongs to the game while the page has
-// the focus; with control, alt or meta held, or F11 and F12, it stays the browser's.
+// The key the game hears for each the keyboard sends: the page lets the player choose the decide and cancel
+// keys after the game has read its own, and Enter and Space decide too. 0: the game hears nothing.
+std::array<int32_t, 256> heard = [] {
+    std::array<int32_t, 256> codes{};
+    for (int32_t code = 0; code < 256; ++code) codes[size_t(code)] = code;
+    return codes;
+}();
+
+// A key the browser would act on itself (scroll, find, reload, help, F12's developer tools) belongs to the
+// game while the page has the focus; with control, alt or meta held, or F11 (full screen), it stays the browser's.
 bool game_takes(const EmscriptenKeyboardEvent& event, int32_t code) {
     if (event.ctrlKey || event.altKey || event.metaKey) return false;
     constexpr int32_t f11 = 122;
-    return code != f11 && code != vk::f12;
+    return code != f11;
 }
 
 // Shift, control and alt are down while either side is.
@@ -93,8 +113,10 @@ void set_held(int32_t code, uint32_t location, bool down) {
 }
 
 EM_BOOL key_event(int type, const EmscriptenKeyboardEvent* event, void*) {
-    int32_t code = key_code_for_browser(uint32_t(event->keyCode));
-    if (code == 0) return EM_FALSE;
+    int32_t sent = key_code_for_browser(uint32_t(event->keyCode));
+    if (sent == 0) return EM_FALSE;
+    int32_t code = heard[size_t(sent)];
+    if (code == 0) return game_takes(*event, sent) ? EM_TRUE : EM_FALSE;
     bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     set_held(code, uint32_t(event->location), down);
     // Escape would end the game, and in a page nothing should close: the game never sees it.
@@ -132,6 +154,7 @@ bool create(const char* caption, BitmapHandle icon, int32_t, int32_t, int32_t wi
 void destroy() {
     window_open = false;
     held.fill(false);
+    held_on_page.fill(false);
     arrived.clear();
 }
 
@@ -144,6 +167,7 @@ void move(int32_t, int32_t, int32_t width, int32_t height) {
 }
 
 void pump() {
+    sample_gamepads();
     for (const Message& message : arrived) post_message(message.kind, message.code);
     arrived.clear();
 }
@@ -170,7 +194,8 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
 
 // Keys count only while the page has the focus: the browser sends them only then, and losing it lets go of all.
 int16_t key_state(int32_t key_code) {
-    bool down = key_code >= 0 && key_code < 256 && held[size_t(key_code)];
+    bool in_range = key_code >= 0 && key_code < 256;
+    bool down = in_range && (held[size_t(key_code)] || held_on_page[size_t(key_code)] || gamepad_key_down(key_code));
     return down ? int16_t(0x8000) : int16_t(0);
 }
 
@@ -188,6 +213,20 @@ void screen_size(int32_t* width, int32_t* height) {
 void change_full_screen(bool) {}
 
 }  // namespace
+
+// The page's on-screen pad holds and lets go of keys as the keyboard does.
+extern "C" EMSCRIPTEN_KEEPALIVE void rozal_page_key(int32_t code, int32_t down) {
+    if (code <= 0 || code >= 256 || held_on_page[size_t(code)] == (down != 0)) return;
+    held_on_page[size_t(code)] = down != 0;
+    if (down != 0) arrived.push_back(Message{MessageKind::KeyDown, code});
+}
+
+// From now on the keyboard's key `sent` is heard as `code` (0: not heard at all).
+extern "C" EMSCRIPTEN_KEEPALIVE void rozal_hear_key_as(int32_t sent, int32_t code) {
+    if (sent <= 0 || sent >= 256 || code < 0 || code >= 256) return;
+    held[size_t(heard[size_t(sent)])] = false;
+    heard[size_t(sent)] = code;
+}
 
 const Device web_device = {create, destroy, client_rect_now, client_rect_now, move, pump, present,
                            key_state, now, sleep_for, screen_size, change_full_screen};

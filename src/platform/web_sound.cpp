@@ -6,6 +6,8 @@
 #include "platform/volume_levels.h"
 #include "platform/wav_decoder.h"
 
+#include <emscripten/emscripten.h>
+
 #include <cstdlib>
 
 // web/sound.js
@@ -61,6 +63,12 @@ void stop_sound() {
 
 void set_music_volume(int32_t volume) { rozal_music_gain(music_full_gain * level_for(volume)); }
 void set_sound_volume(int32_t volume) { effect_level = level_for(volume); }
+
+// The page's volume controls, in the desktop's MusicVolume and SoundVolume (0 to 100); muted is 0 and 0.
+extern "C" EMSCRIPTEN_KEEPALIVE void rozal_page_volumes(int32_t music, int32_t sound) {
+    set_music_volume(music);
+    set_sound_volume(sound);
+}
 
 int32_t decode_wav(const unsigned char* data, size_t size, float** samples) { return decode_pcm_wav(data, size, samples); }
 

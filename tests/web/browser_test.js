@@ -35,13 +35,14 @@ function driver_title() {
   return picture;
 }
 
-// The page's screenshot must be the picture magnified by the largest whole step that fits, every step a
-// square of one colour, centred, and black all around.
-function check_magnified(screenshot, picture) {
-  const steps = Math.floor(Math.min(viewport.width / picture.width, viewport.height / picture.height));
-  const left = (viewport.width - picture.width * steps) / 2, top = (viewport.height - picture.height * steps) / 2;
+// The page's screenshot must be the picture magnified by the largest whole step that fits above the bar,
+// every step a square of one colour, centred, and black all around but for the bar.
+async function check_magnified(page, screenshot, picture) {
+  const bar = await page.$eval('#bar', (element) => element.getBoundingClientRect().top);
+  const steps = Math.floor(Math.min(viewport.width / picture.width, bar / picture.height));
+  const left = Math.floor((viewport.width - picture.width * steps) / 2), top = Math.floor((bar - picture.height * steps) / 2);
   let wrong = 0, first_wrong = '';
-  for (let y = 0; y < screenshot.height; ++y) {
+  for (let y = 0; y < bar; ++y) {
     for (let x = 0; x < screenshot.width; ++x) {
       const inside = x >= left && x < left + picture.width * steps && y >= top && y < top + picture.height * steps;
       const source = inside ? (Math.floor((y - top) / steps) * picture.width + Math.floor((x - left) / steps)) * 3 : -1;
@@ -119,7 +120,7 @@ async function focus_lost_while_walking(page) {
 async function new_game_to_save(page, url) {
   await page.goto(url);
   await kit.wait_for(page, 'the title', (state) => state.scene === 'Title' && state.frame >= 30);
-  check_magnified(await shoot(page, 'title'), driver_title());
+  await check_magnified(page, await shoot(page, 'title'), driver_title());
   say('the title matches the Linux driver\'s, magnified twice and centred on black');
   const before_escape = await kit.game_state(page);
   await kit.press(page, 'Escape');
@@ -235,14 +236,16 @@ const lacks = [
 
 async function lacking(browser, url) {
   for (const lack of lacks) {
-    const page = await kit.open_page(browser, viewport.width, viewport.height, []);
+    // A context of its own, where no service worker of an earlier page answers for the network.
+    const context = await browser.createBrowserContext();
+    const page = await kit.open_page(context, viewport.width, viewport.height, []);
     await lack.set_up(page);
     await page.goto(url);
     await page.waitForFunction((pattern) => new RegExp(pattern).test(document.getElementById('status').textContent),
                                { timeout: 10000 }, lack.line.source)
       .catch(() => { throw new Error(`${lack.what}: the page does not say so`); });
     if (lack.plays) await kit.wait_for(page, `the title with ${lack.what}`, (state) => state.scene === 'Title');
-    await page.close();
+    await context.close();
   }
   say(`the page says so in one line for ${lacks.map((lack) => lack.what).join(', ')}`);
 }

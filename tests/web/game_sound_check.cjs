@@ -70,7 +70,10 @@ async function with_soundfont(browser, url) {
 // The soundfont answered 404, as when it is left out of build-web.
 async function without_soundfont(browser, url) {
   const errors = [];
-  const page = await kit.open_page(browser, 640, 480, errors);
+  // A context of its own and no service worker, which would answer with the soundfont past the 404.
+  const context = await browser.createBrowserContext();
+  const page = await kit.open_page(context, 640, 480, errors);
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     if (request.url().endsWith('.sf2')) request.respond({ status: 404, body: '' });
@@ -89,7 +92,7 @@ async function without_soundfont(browser, url) {
   // The browser reports the missing file itself; nothing else may reach the console.
   const unexpected = errors.filter((text) => !/ 404 |TimGM6mb\.sf2/.test(text));
   check('without the soundfont no error but the missing file', unexpected.length === 0, unexpected.join(' | '));
-  await page.close();
+  await context.close();
 }
 
 async function main() {

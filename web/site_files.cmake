@@ -1,0 +1,31 @@
+# Writes site_files.js into the build folder FOLDER: the files the site serves with their sizes, and a
+# version made of their contents, which the page's progress bar, the service worker and the servers read;
+# then gzip -9 of each file worth it beside it (FILE.gz), which the servers send to browsers that take gzip.
+#   cmake -DFOLDER=<build-web> -DGZIP=<gzip> -P site_files.cmake
+set(served index.html page.js single_tab.js touch_pad.js page_controls.js sw.js manifest.webmanifest
+    rozal.js rozal.wasm rozal.data icons/32.png icons/192.png icons/512.png)
+file(GLOB synth RELATIVE ${FOLDER} ${FOLDER}/synth/*)
+list(FILTER synth EXCLUDE REGEX "\\.gz$")
+list(APPEND served ${synth})
+list(SORT served)
+set(entries "")
+set(contents "")
+foreach(file IN LISTS served)
+    file(SIZE ${FOLDER}/${file} size)
+    file(SHA256 ${FOLDER}/${file} hash)
+    string(APPEND contents ${hash})
+    list(APPEND entries "\"${file}\": ${size}")
+    if(NOT file MATCHES "\\.png$")
+        execute_process(COMMAND ${GZIP} -9 -n -k -f ${FOLDER}/${file} RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "gzip ${file} failed")
+        endif()
+    endif()
+endforeach()
+string(SHA256 version "${contents}")
+string(SUBSTRING ${version} 0 16 version)
+list(JOIN entries ",\n  " entries)
+file(WRITE ${FOLDER}/site_files.js.new "self.ROZAL_SITE = {\"version\": \"${version}\", \"files\": {\n  ${entries}\n}};\n")
+file(COPY_FILE ${FOLDER}/site_files.js.new ${FOLDER}/site_files.js ONLY_IF_DIFFERENT)
+file(REMOVE ${FOLDER}/site_files.js.new)
+execute_process(COMMAND ${GZIP} -9 -n -k -f ${FOLDER}/site_files.js)
