@@ -12,6 +12,15 @@ export WINEPREFIX="${ROZAL_WINEPREFIX:-${TMPDIR:-/tmp}/rozal-wine-$(id -u)}" WIN
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+echo "The zip's readme, as Notepad shows it: UTF-8 after its byte-order mark, every line ending in CRLF"
+python3 - "$ROZAL_ROOT/build-windows/rozal-windows.zip" <<'PY'
+import sys, zipfile
+readme = zipfile.ZipFile(sys.argv[1]).read("rozal/readme.txt")
+assert readme.startswith(b"\xef\xbb\xbf"), "no byte-order mark"
+assert b"\n" not in readme.replace(b"\r\n", b""), "a line ends without CR"
+readme.decode("utf-8")
+PY
+
 if [ ! -d "$WINEPREFIX" ]; then
     echo "Making the Wine prefix $WINEPREFIX"
     wine wineboot --init > /dev/null 2>&1
