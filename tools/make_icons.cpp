@@ -101,9 +101,11 @@ int main(int argc, char** argv) {
     int count = 0;
     for (int i = 3; i < argc && status == 0; ++i) {
         int32_t size = std::atoi(argv[i]);
-        if (size < bitmap_width(icon) || size > 256 || size % bitmap_width(icon) != 0 || count == 16) {
-            std::fprintf(stderr, "make_icons: %s is no whole multiple of the icon's %d pixels up to 256\n", argv[i],
-                         bitmap_width(icon));
+        // A Windows icon's directory holds at most 16 pictures of at most 256 pixels; PNG files may be larger.
+        bool too_large_for_windows = windows_icon && (size > 256 || count == 16);
+        if (size < bitmap_width(icon) || size % bitmap_width(icon) != 0 || too_large_for_windows) {
+            std::fprintf(stderr, "make_icons: %s is no whole multiple of the icon's %d pixels%s\n", argv[i],
+                         bitmap_width(icon), windows_icon ? " up to 256" : "");
             status = 1;
         } else if (windows_icon) {
             sizes[count++] = size;
