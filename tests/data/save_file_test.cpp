@@ -114,11 +114,8 @@ TEST_F(SaveFile, SlotLinesShowCharacterZerosLevelAndHitPoints) {
 }
 
 #ifndef _WIN32  // Windows has no limit on a file's size that would stop a write partway
-TEST_F(SaveFile, AWriteThatFailsHalfwayKeepsThePreviousSave) {
-    SavePath path = slot(0, 4);
-    world_state.gold = 111;
-    write_save(path.file);
-    // A file size limit makes the write stop partway, as a full disk would.
+// Saves with gold 222 under a file size limit that stops the write at 1000 bytes, as a full disk would.
+bool save_stopped_partway(const char* file) {
     rlimit saved_limit{};
     getrlimit(RLIMIT_FSIZE, &saved_limit);
     rlimit small = saved_limit;
@@ -126,9 +123,17 @@ TEST_F(SaveFile, AWriteThatFailsHalfwayKeepsThePreviousSave) {
     sighandler_t saved_signal = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
     world_state.gold = 222;
-    EXPECT_FALSE(write_save(path.file));
+    bool written = write_save(file);
     setrlimit(RLIMIT_FSIZE, &saved_limit);
     std::signal(SIGXFSZ, saved_signal);
+    return written;
+}
+
+TEST_F(SaveFile, AWriteThatFailsHalfwayKeepsThePreviousSave) {
+    SavePath path = slot(0, 4);
+    world_state.gold = 111;
+    write_save(path.file);
+    EXPECT_FALSE(save_stopped_partway(path.file));
     world_state.gold = 0;
     read_save(path.file);
     EXPECT_EQ(world_state.gold, 111);
@@ -142,16 +147,7 @@ TEST_F(SaveFile, AnInPlaceWriteStoppedPartwayLeavesAWholeSave) {
     world_state.gold = 111;
     write_save(path.file);
     std::filesystem::create_directories(folder / "SAVE000001" / "007.new");  // no file can be made beside it
-    rlimit saved_limit{};
-    getrlimit(RLIMIT_FSIZE, &saved_limit);
-    rlimit small = saved_limit;
-    small.rlim_cur = 1000;
-    sighandler_t saved_signal = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    world_state.gold = 222;
-    EXPECT_FALSE(write_save(path.file));
-    setrlimit(RLIMIT_FSIZE, &saved_limit);
-    std::signal(SIGXFSZ, saved_signal);
+    EXPECT_FALSE(save_stopped_partway(path.file));
     EXPECT_EQ(std::filesystem::file_size(folder / "SAVE000001" / "007"), uintmax_t(save_file_size));
     world_state.gold = 0;
     read_save(path.file);
