@@ -269,7 +269,10 @@ async function stored(page) {
 
 async function continue_first_slot(page, input) {
   await title(page);
-  await input.hold('down', 100);
+  // The keys go to the picture, which a button just clicked (taking over) may have taken the focus from;
+  // and on a slow machine a short press may come before the title's menu takes keys.
+  await page.click('#screen');
+  for (let presses = 0; presses < 10 && (await kit.game_state(page)).title.selection !== 1; ++presses) await input.hold('down', 100);
   await kit.wait_for(page, 'つづきから chosen', (state) => state.title.selection === 1, 3000);
   await input.tap('decide');
   await kit.wait_for(page, 'the load screen', (state) => state.title.phase === 1, 3000);
