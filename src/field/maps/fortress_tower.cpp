@@ -66,5 +66,7 @@ const MapSource fortress_tower_source = {
     &rows,
     objects,
     sizeof objects / sizeof objects[0],
-    no_random_battles(3),
+    // The western cave's beasts roam the corridors: a party that comes before the western cave grows on the
+    // way to the duel, and a ウィン who has just joined lives through his first battles on the way out.
+    with_zone(battles_every(8), 7, 0, 3, 0, 2),
 };

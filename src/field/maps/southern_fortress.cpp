@@ -1,8 +1,7 @@
 // Map 17, the southern fortress: gates north and south, a courtyard inside each, and two halls
 // joined only where the monster stands; behind the fourth pillar of the south hall's wall a hidden way
 // leads to the gallery of the cast, the rematch keeper and the inn. The monster's beasts roam the
-// halls (the king's land's own kinds) and weaker ones the courtyards, so a party that has just taken in
-// ウィン meets a few of each on the way to it; the gallery is quiet.
+// halls (the king's land's own kinds) and weaker ones the courtyards; the gallery is quiet.
 #include "field/maps/encounter_patterns.h"
 #include "field/maps/legends.h"
 #include "field/maps/map_sources.h"
@@ -67,6 +66,6 @@ const MapSource southern_fortress_source = {
     objects,
     sizeof objects / sizeof objects[0],
     // Blocks of 8 x 8 tiles: the king's land's beasts in both halls; the courtyards inside the gates hold
-    // the weaker ones of the western cave, so that a ウィン who has just joined can live through a battle.
+    // the weaker ones of the western cave.
     with_zone(with_zone(battles_every(6), 9, 0, 1, 1, 3), 7, 0, 2, 0, 0),
 };
