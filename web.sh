@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs what is missing, builds the Linux game (whose pictures, glyphs and sounds the web one takes) and
+# Installs what is missing, builds the Linux game (whose glyphs and build tools the web one takes) and
 # the web game into build-web/, and serves it on http://localhost:8000 for a player (only the site's files,
 # gzipped where the browser takes it).
 # ./web.sh --build-only stops after the build, as test.sh does before it plays the page in Chromium.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs what is missing, builds the Linux game (whose pictures and sounds the Windows one takes) and
+# Installs what is missing, builds the Linux game (whose build tools the Windows one runs) and
 # cross-builds the Windows game into build-windows/rozal-windows.zip.
 set -e
 ROZAL_ROOT=$(cd "$(dirname "$0")" && pwd)

@@ -51,14 +51,14 @@ rozal_build() {
 }
 
 rozal_build_windows() {
-    # The Windows build takes its pictures, tunes and effects from the Linux build in build/.
+    # The Windows build runs the build tools of the Linux build in build/.
     rozal_build build
     rozal_build build-windows -DCMAKE_TOOLCHAIN_FILE="$ROZAL_ROOT/cmake/mingw-w64.cmake" \
         -DROZAL_HOST_BUILD="$ROZAL_ROOT/build" -DROZAL_BENCHMARKS=OFF "$@"
 }
 
 rozal_build_web() {
-    # The web build takes its pictures, glyphs, tunes, effects and build tools from the Linux build in build/;
+    # The web build takes its glyphs and build tools from the Linux build in build/;
     # emscripten's JavaScript optimiser finds its modules through NODE_PATH.
     rozal_build build
     if [ ! -d "$ROZAL_ROOT/web/node_modules" ] || [ "$ROZAL_ROOT/web/package-lock.json" -nt "$ROZAL_ROOT/web/node_modules" ]; then

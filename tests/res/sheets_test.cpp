@@ -1,4 +1,5 @@
-// The pictures built into the game: every sheet by name in any case, at its size, each mask true to its sheet.
+// The committed pictures as the game embeds them: every sheet by name in any case, at its size, each mask
+// true to its sheet.
 #include "platform/platform.h"
 #include "res/embedded_resources.h"
 
