@@ -348,7 +348,8 @@ void buy_what_we_can(Player& player) {
         if (has_flag(s, shop.flag) || int(s["gold"]) < shop.price || !within_reach(player, shop.map)) continue;
         say(player, "shopping on map " + std::to_string(shop.map) + " for " + std::to_string(shop.price) + "G");
         int gold = s["gold"];
-        visit(player, shop.map, shop.object);
+        // A townsperson walking past can stand in front of the counter and be the one spoken to: ask again.
+        for (int ask = 0; ask < 3 && !has_flag(refresh(player), shop.flag); ++ask) visit(player, shop.map, shop.object);
         if (!has_flag(refresh(player), shop.flag)) stuck(player, "the shop would not sell");
         if (i < player.purchases.size()) {
             player.purchases[i].bought_frame = player.state["frame"];
