@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs the whole test suite: once plain, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the Windows build under Wine, the web build in
+# Installs what is missing, builds, and runs the whole test suite: once plain, the window on a private
+# display, once under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows build under Wine, the web build in
 # headless Chromium, and a short run of each fuzz target.
 set -e
 ROZAL_ROOT=$(cd "$(dirname "$0")" && pwd)
@@ -10,6 +10,7 @@ ROZAL_WITH_FUZZ=1
 . "$ROZAL_ROOT/scripts/setup.sh"
 rozal_build build
 ctest --test-dir "$ROZAL_ROOT/build" --output-on-failure -j "$(nproc)"
+"$ROZAL_ROOT/scripts/window_tests.sh"
 rozal_build build-sanitize -DROZAL_SANITIZE=ON -DROZAL_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$ROZAL_ROOT/build-sanitize" --output-on-failure -j "$(nproc)"

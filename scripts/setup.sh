@@ -5,12 +5,12 @@ set -e
 
 ROZAL_PACKAGES="g++ cmake make pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev libfluidsynth-dev \
 libpng-dev fonts-ipafont-gothic fluid-soundfont-gm libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \
-xvfb xauth xdotool x11-utils python3 desktop-file-utils appstream dpkg-dev lintian"
+xvfb xauth xdotool x11-utils x11-apps netpbm openbox python3 desktop-file-utils appstream dpkg-dev lintian"
+# The window tests look at the display with xwd and netpbm, under a window manager (openbox) on Linux.
 # The Windows build and its tests under Wine, for scripts that set ROZAL_WITH_WINDOWS=1 before sourcing
-# this one (windows.sh, test.sh): the cross compiler, Wine, GoogleTest's sources, and xwd and xwdtopnm for
-# the window's picture.
+# this one (windows.sh, test.sh): the cross compiler, Wine and GoogleTest's sources.
 if [ -n "${ROZAL_WITH_WINDOWS:-}" ]; then
-    ROZAL_PACKAGES="$ROZAL_PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest x11-apps netpbm"
+    ROZAL_PACKAGES="$ROZAL_PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest"
 fi
 # The web build and its test in a browser, for scripts that set ROZAL_WITH_WEB=1 (web.sh, test.sh):
 # emscripten, Node and npm for the test's packages, Chromium, and the soundfont the page serves. A Node

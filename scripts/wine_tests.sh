@@ -91,56 +91,20 @@ echo "Window: the title on a private display, recorded into a file named in Japa
 # The Wine server of the headless runs knows no display; the window's needs a fresh one.
 wineserver -w
 game_folder ウィンドウ "$WINDOWS_GAME"
-# Plays the steps given on the display, then quits the game with Escape (or, should it not answer, ends
-# the Wine processes of this prefix): see:PICTURE[:ROW] looks once a second, for up to a minute, until
-# the picture (from that row down) shows as the headless build draws it; key:KEY presses a key;
-# sleep:SECONDS waits; shot keeps the display in screen.png. Fails at the first picture not seen. What
-# Wine says goes to wine.txt.
-cat > "$work/look.sh" <<'LOOK'
-#!/bin/sh
-program=$1 finder=$2
-shift 2
-wine "$program" --record 記録.txt > /dev/null 2> wine.txt &
-status=0
-for step; do
-    case $step in
-    see:*)
-        status=1
-        for second in $(seq 60); do
-            sleep 1
-            xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > screen.png
-            if python3 "$finder" screen.png $(echo "${step#see:}" | tr : ' '); then status=0; break; fi
-        done
-        [ $status = 0 ] || break ;;
-    key:*)
-        xdotool keydown "${step#key:}"
-        sleep 0.3
-        xdotool keyup "${step#key:}"
-        sleep 1 ;;
-    sleep:*) sleep "${step#sleep:}" ;;
-    shot) xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > screen.png ;;
-    esac
-done
-xdotool key Escape
-for second in $(seq 10); do
-    kill -0 $! 2> /dev/null || break
-    sleep 1
-done
-kill -0 $! 2> /dev/null && wineserver -k
-exit $status
-LOOK
+program="$WINDOWS_GAME/rozal.exe" finder="$ROZAL_ROOT/tests/windows/find_picture.py"
+export ROZAL_LOOK_RUNNER=wine
 look() {
-    # $1: the game folder, then the steps
+    # $1: the game folder, then the steps of tests/window/look.sh
     folder=$1
     shift
     wineserver -w
     (cd "$folder" && timeout 150 xvfb-run -a -s "-screen 0 ${screen:-1024x768}x24" \
-        sh "$work/look.sh" "$WINDOWS_GAME/rozal.exe" "$ROZAL_ROOT/tests/windows/find_picture.py" "$@")
+        sh "$ROZAL_ROOT/tests/window/look.sh" "$program" "$finder" "$@")
 }
 # With ROZAL_WINE_SCREENS set to a folder, the displays the checks below looked at are kept there.
 keep_screen() {
-    # $1: the game folder, $2: the name to keep its last display by
-    if [ -n "${ROZAL_WINE_SCREENS:-}" ]; then mkdir -p "$ROZAL_WINE_SCREENS" && cp "$1/screen.png" "$ROZAL_WINE_SCREENS/$2.png"; fi
+    # $1: a picture of the display, $2: the name to keep it by
+    if [ -n "${ROZAL_WINE_SCREENS:-}" ]; then mkdir -p "$ROZAL_WINE_SCREENS" && cp "$1" "$ROZAL_WINE_SCREENS/$2.png"; fi
 }
 look "$work/ウィンドウ" "see:$windows/title.png"
 # Written as a Windows text file, with carriage returns, which the driver reads as blanks.
@@ -156,7 +120,7 @@ trap 'screen_scale 96; wineserver -w; rm -rf "$work"' EXIT
 for pixels_per_inch in 120 144; do
     screen_scale $pixels_per_inch
     look "$work/ウィンドウ" "see:$windows/title.png" key:z sleep:3 key:z sleep:2 shot
-    keep_screen "$work/ウィンドウ" "scaled_$pixels_per_inch"
+    keep_screen "$work/ウィンドウ/screen.png" "scaled_$pixels_per_inch"
     mv "$work/ウィンドウ/screen.png" "$work/scaled_$pixels_per_inch.png"
     tr -d '\r' < "$work/ウィンドウ/記録.txt" | sed '$d' > "$work/scaled_$pixels_per_inch.txt"
 done
@@ -179,6 +143,10 @@ if tr -d '\r' < "$work/ウィンドウ/記録.txt" | grep -q '^hold.*decide'; th
 fi
 rm "$work/ウィンドウ/rozal.ini"
 
+echo "Full screen at its largest whatever Bai says, and the window as it was after"
+. "$ROZAL_ROOT/tests/window/full_screen.sh"
+check_full_screen "$work/ウィンドウ"
+
 echo "Window with a wave output that goes nowhere: the decide key's effect is written to it"
 # ALSA's null device gives Wine one wave output (still no MIDI one); Wine's trace of winmm shows the
 # effect going out.
@@ -188,4 +156,4 @@ cat > "$work/alsa_null.conf" <<'ALSA'
 pcm.!default { type null }
 ALSA
 ALSA_CONFIG_PATH="$work/alsa_null.conf" WINEDEBUG=-all,trace+winmm look "$work/effects" "see:$windows/title.png" key:z
-grep -q 'waveOutWrite' "$work/effects/wine.txt" || { echo "no effect was written to the wave output"; exit 1; }
+grep -q 'waveOutWrite' "$work/effects/game.txt" || { echo "no effect was written to the wave output"; exit 1; }

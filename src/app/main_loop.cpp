@@ -66,7 +66,7 @@ int32_t window_procedure(const Message& message) {
     switch (message.kind) {
     case MessageKind::Paint:
         // Nothing is shown before the first frame is drawn: the surfaces start as their pure red fill.
-        if (frames_run > 0) present_to_window(back_buffer.dc, scale * logical_width, scale * logical_height);
+        if (frames_run > 0) present_to_window(back_buffer.dc, scale * logical_width, scale * logical_height, scale);
         break;
     case MessageKind::Close: destroy_window(); break;
     case MessageKind::Destroy:

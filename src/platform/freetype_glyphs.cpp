@@ -1,12 +1,15 @@
 // The desktop's glyphs: fontconfig finds the face, FreeType renders it in monochrome.
 #include "platform/freetype_glyphs.h"
+#include "platform/synthetic_bold.h"
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,14 +97,16 @@ GlyphBitmap render_glyph_index(const FreetypeFont& font, FT_UInt index) {
     // characters take the room of one full-width one, where the hinter would round 6.5 up to 7.
     glyph.advance = int32_t(slot->linearHoriAdvance >> 16) + extra;
     glyph.on.assign(size_t(glyph.width) * size_t(glyph.height), 0);
+    std::vector<uint8_t> plain(bitmap.width);
     for (int32_t y = 0; y < glyph.height; ++y) {
         const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
-        for (int32_t x = 0; x < int32_t(bitmap.width); ++x) {
-            bool ink = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= 128;
-            if (!ink) continue;
-            glyph.on[size_t(y) * glyph.width + x] = 1;
-            if (extra) glyph.on[size_t(y) * glyph.width + x + 1] = 1;  // the one-pixel smear of a synthetic bold
-        }
+        for (int32_t x = 0; x < int32_t(bitmap.width); ++x)
+            plain[size_t(x)] = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1 : row[x] >= 128;
+        uint8_t* on = glyph.on.data() + size_t(y) * glyph.width;
+        if (extra)
+            embolden_row(plain.data(), on, int32_t(bitmap.width));
+        else
+            std::copy(plain.begin(), plain.end(), on);
     }
     return glyph;
 }

@@ -13,12 +13,15 @@ WindowProcedure window_procedure = nullptr;
 bool window_alive = false;
 bool repaint_pending = false;
 std::deque<Message> queue;
+int32_t presented_magnification = 1;
 
 }  // namespace
 
 const Device& device() { return *active_device; }
 
 void use_device(const Device& chosen) { active_device = &chosen; }
+
+int32_t picture_magnification() { return presented_magnification; }
 
 void drop_window() {
     if (window_alive) device().destroy_window();
@@ -101,7 +104,8 @@ int32_t screen_height() {
     return height;
 }
 
-void present_to_window(ContextHandle source, int32_t width, int32_t height) {
+void present_to_window(ContextHandle source, int32_t width, int32_t height, int32_t magnification) {
+    presented_magnification = magnification;
     const PlatformBitmap& bitmap = *source->bitmap;
     if (width > bitmap.width) width = bitmap.width;
     if (height > bitmap.height) height = bitmap.height;

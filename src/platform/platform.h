@@ -49,8 +49,8 @@ void move_window(int32_t x, int32_t y, int32_t outer_width, int32_t outer_height
 // Destroys the window; the procedure receives Destroy before this returns.
 void destroy_window();
 bool window_exists();
-// Full screen shows the picture magnified by the largest whole factor that fits, centred on black;
-// leaving it puts the window back as it was. Asked before the window is made, the window starts in it.
+// Full screen shows the logical screen magnified by the largest whole factor that fits, centred on black,
+// whatever the window's magnification; leaving it puts the window back as it was. Asked before the window is made, the window starts in it.
 // In the window, F11 and Alt+Enter toggle it without a message to the game. Headless, it changes nothing.
 void set_full_screen(bool on);
 
@@ -140,8 +140,9 @@ void stretch_rect(ContextHandle destination, int32_t x, int32_t y, int32_t width
                   int32_t source_height);
 void fill_rect(ContextHandle context, int32_t x, int32_t y, int32_t width, int32_t height, Colour colour);
 
-// Copies the context's picture to the window at (0, 0), unscaled (magnified and centred in full screen).
-void present_to_window(ContextHandle source, int32_t width, int32_t height);
+// Copies the context's picture to the window at (0, 0), unscaled. The picture is the logical screen
+// magnified by a whole factor; full screen shows the logical screen at the largest factor that fits.
+void present_to_window(ContextHandle source, int32_t width, int32_t height, int32_t magnification);
 // Writes the context's picture as a PNG file; false when it cannot.
 bool write_png(ContextHandle source, const char* path);
 

@@ -4,6 +4,7 @@
 #include "platform/sdl_keys.h"
 #include "platform/sound_internal.h"
 #include "platform/surface_internal.h"
+#include "platform/window_internal.h"
 #include "platform/window_picture.h"
 
 #include <SDL.h>
@@ -28,6 +29,7 @@ struct Shown {
     std::vector<uint32_t> picture;  // as it was drawn, when magnified
 };
 Shown shown;
+std::vector<uint32_t> logical_pixels;  // the logical screen, in full screen
 
 struct Borders {
     int top = 0, left = 0, bottom = 0, right = 0;
@@ -165,12 +167,12 @@ void fill_background(SDL_Surface* target) {
 }
 
 // A window surface of another pixel format: SDL converts the whole picture every time.
-void present_converted(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t height, SDL_Surface* target,
-                       PicturePlace place) {
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
-                                                              pitch * 4, SDL_PIXELFORMAT_XRGB8888);
+void present_converted(const Picture& source, SDL_Surface* target, PicturePlace place) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(source.pixels), source.width,
+                                                              source.height, 32, source.pitch * 4,
+                                                              SDL_PIXELFORMAT_XRGB8888);
     if (picture == nullptr) return;
-    SDL_Rect area{place.x, place.y, width * place.factor, height * place.factor};
+    SDL_Rect area{place.x, place.y, source.width * place.factor, source.height * place.factor};
     SDL_BlitScaled(picture, nullptr, target, &area);
     SDL_FreeSurface(picture);
     SDL_UpdateWindowSurface(window);
@@ -180,7 +182,12 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
     if (window == nullptr) return;
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (target == nullptr) return;
-    PicturePlace place = full_screen ? full_screen_place(width, height, target->w, target->h) : PicturePlace{};
+    Picture picture{pixels, pitch, width, height};
+    PicturePlace place;
+    if (full_screen) {
+        picture = logical_picture(picture, picture_magnification(), logical_pixels);
+        place = full_screen_place(picture.width, picture.height, target->w, target->h);
+    }
     if (target != shown.surface || target->pixels != shown.pixels || place != shown.place) window_stale = true;
     bool redraw = window_stale;
     window_stale = false;
@@ -189,12 +196,11 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
     shown.place = place;
     if (redraw) fill_background(target);
     if (target->format->format != SDL_PIXELFORMAT_XRGB8888) {
-        present_converted(pixels, pitch, width, height, target, place);
+        present_converted(picture, target, place);
         return;
     }
-    RowSpan written = copy_picture(Picture{pixels, pitch, width, height},
-                                   Canvas{static_cast<uint32_t*>(target->pixels), target->pitch / 4, target->w, target->h},
-                                   place, redraw, shown.picture);
+    Canvas canvas{static_cast<uint32_t*>(target->pixels), target->pitch / 4, target->w, target->h};
+    RowSpan written = copy_picture(picture, canvas, place, redraw, shown.picture);
     // Only what changed goes to the window system; a frame like the last sends nothing.
     if (redraw) {
         SDL_UpdateWindowSurface(window);

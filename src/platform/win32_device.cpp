@@ -4,11 +4,14 @@
 #include "platform/surface_internal.h"
 #include "platform/win32_gamepad.h"
 #include "platform/win32_text.h"
+#include "platform/window_internal.h"
 #include "platform/window_picture.h"
 
 #include <windows.h>
 #include <imm.h>
 #include <mmsystem.h>
+
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,7 @@ bool shown = false;              // the window has been placed and shown by move
 bool full_screen_wanted = false;
 bool in_full_screen = false;
 RECT windowed_rect{};            // where leaving full screen puts the window back
+std::vector<uint32_t> logical_pixels;  // the logical screen, in full screen
 
 void cover_monitor(HMONITOR screen) {
     MONITORINFO monitor{};
@@ -209,21 +213,16 @@ void pump() {
 
 void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t height) {
     if (window == nullptr) return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = pitch;
-    info.bmiHeader.biHeight = -height;  // rows from the top, as the back buffer holds them
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    Picture picture{pixels, pitch, width, height};
     HDC dc = GetDC(window);
     PicturePlace place;
     if (in_full_screen) {
+        picture = logical_picture(picture, picture_magnification(), logical_pixels);
         RECT client{};
         GetClientRect(window, &client);
-        place = full_screen_place(width, height, client.right, client.bottom);
+        place = full_screen_place(picture.width, picture.height, client.right, client.bottom);
         // Black around the picture: the window's own background is white.
-        int32_t shown_width = width * place.factor, shown_height = height * place.factor;
+        int32_t shown_width = picture.width * place.factor, shown_height = picture.height * place.factor;
         int32_t right = place.x + shown_width, bottom = place.y + shown_height;
         auto black = [dc](int32_t x, int32_t y, int32_t w, int32_t h) {
             if (w > 0 && h > 0) PatBlt(dc, x, y, w, h, BLACKNESS);
@@ -234,8 +233,15 @@ void present(const uint32_t* pixels, int32_t pitch, int32_t width, int32_t heigh
         black(right, place.y, client.right - right, shown_height);
         SetStretchBltMode(dc, COLORONCOLOR);  // whole pixels, nearest-neighbour
     }
-    StretchDIBits(dc, place.x, place.y, width * place.factor, height * place.factor, 0, 0, width, height, pixels, &info,
-                  DIB_RGB_COLORS, SRCCOPY);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.pitch;
+    info.bmiHeader.biHeight = -picture.height;  // rows from the top, as the back buffer holds them
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    StretchDIBits(dc, place.x, place.y, picture.width * place.factor, picture.height * place.factor, 0, 0,
+                  picture.width, picture.height, picture.pixels, &info, DIB_RGB_COLORS, SRCCOPY);
     ReleaseDC(window, dc);
 }
 

@@ -1,6 +1,7 @@
 // Fonts and text through GDI. A face the system lacks (ＭＳ ゴシック is an optional feature outside
 // Japan) is drawn with the IPAGothic the program carries, registered for this process only.
 #include "platform/surface_internal.h"
+#include "platform/synthetic_bold.h"
 #include "platform/text_internal.h"
 
 #include <windows.h>
@@ -14,7 +15,7 @@
 struct PlatformFont {
     HFONT handle;
     std::wstring face;
-    bool embolden;  // drawn twice a pixel apart, each character a pixel wider
+    bool embolden;  // drawn bold by embolden_row, each character a pixel wider
 };
 
 namespace {
@@ -160,8 +161,8 @@ void release_fonts() {
     installed_faces.clear();
 }
 
-// The game's faces have no bold of their own; their bold is made here as Windows makes it for them, the
-// same picture on every system (Wine thickens outlines instead).
+// The game's faces have no bold of their own; their bold is made here (embolden_row), the same picture on
+// every system (Wine thickens outlines instead).
 FontHandle create_font(const char* face, int32_t height, int32_t weight) {
     std::wstring chosen = usable_face(face);
     bool embolden = weight >= 600;
@@ -194,18 +195,23 @@ void text_out(ContextHandle context, int32_t x, int32_t y, const char* text, int
     int32_t width = extent.cx + int32_t(wide.size()) * extra + 2 * margin, height = extent.cy;
     if (width <= 0 || height <= 0 || !ensure_scratch(width, height)) return;
     for (int32_t row = 0; row < height; ++row) std::memset(scratch_pixels + size_t(row) * scratch_width, 0, size_t(width) * 4);
-    for (int shift = 0; shift <= extra; ++shift)
-        ExtTextOutW(scratch_dc, margin + shift, 0, 0, nullptr, wide.c_str(), UINT(wide.size()), advances.data());
+    ExtTextOutW(scratch_dc, margin, 0, 0, nullptr, wide.c_str(), UINT(wide.size()), advances.data());
     GdiFlush();
     const PlatformBitmap& target = *context->bitmap;
     const uint32_t ink = pack_colour(context->text_colour);
+    std::vector<uint8_t> plain(static_cast<size_t>(width)), inked(static_cast<size_t>(width) + 1);
     for (int32_t row = 0; row < height; ++row) {
         int32_t py = y + row;
         if (py < 0 || py >= target.height) continue;
         const uint32_t* in = scratch_pixels + size_t(row) * scratch_width;
+        for (int32_t column = 0; column < width; ++column) plain[size_t(column)] = (in[column] & 0x00FFFFFFu) != 0;
+        if (extra)
+            embolden_row(plain.data(), inked.data(), width);
+        else
+            std::copy(plain.begin(), plain.end(), inked.begin());
         for (int32_t column = 0; column < width; ++column) {
             int32_t px = x - margin + column;
-            if ((in[column] & 0x00FFFFFFu) != 0 && px >= 0 && px < target.width) target.pixels[size_t(py) * target.width + px] = ink;
+            if (inked[size_t(column)] != 0 && px >= 0 && px < target.width) target.pixels[size_t(py) * target.width + px] = ink;
         }
     }
 }

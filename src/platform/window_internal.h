@@ -7,3 +7,5 @@
 void use_device(const Device& chosen);
 // Destroys the window without telling its procedure, as the platform stops.
 void drop_window();
+// How many window pixels the picture presented last gives each pixel of the logical screen.
+int32_t picture_magnification();

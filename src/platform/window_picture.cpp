@@ -29,6 +29,18 @@ PicturePlace full_screen_place(int32_t width, int32_t height, int32_t screen_wid
     return PicturePlace{factor, (screen_width - width * factor) / 2, (screen_height - height * factor) / 2};
 }
 
+Picture logical_picture(const Picture& magnified, int32_t magnification, std::vector<uint32_t>& pixels) {
+    if (magnification <= 1) return magnified;
+    const int32_t width = magnified.width / magnification, height = magnified.height / magnification;
+    pixels.resize(size_t(width) * size_t(height));
+    for (int32_t line = 0; line < height; ++line) {
+        const uint32_t* source = magnified.pixels + size_t(line) * magnification * magnified.pitch;
+        uint32_t* target = pixels.data() + size_t(line) * width;
+        for (int32_t column = 0; column < width; ++column) target[column] = source[size_t(column) * magnification];
+    }
+    return Picture{pixels.data(), width, width, height};
+}
+
 RowSpan copy_picture(const Picture& picture, const Canvas& canvas, PicturePlace place, bool every_row,
                      std::vector<uint32_t>& shown) {
     const int32_t factor = place.factor;

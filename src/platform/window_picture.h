@@ -21,6 +21,11 @@ struct Picture {
     int32_t width, height;
 };
 
+// The logical screen inside a picture that magnifies it by a whole factor: the top-left pixel of each
+// factor by factor block, kept in pixels. Full screen magnifies that, so that it shows the game as large
+// as the screen allows whatever the window's magnification.
+Picture logical_picture(const Picture& magnified, int32_t magnification, std::vector<uint32_t>& pixels);
+
 struct Canvas {
     uint32_t* pixels;
     int32_t pitch;  // pixels from one row to the next

@@ -7,26 +7,45 @@
 
 namespace {
 
-TEST(WindowPicture, FullScreenTakesTheLargestWholeFactorAndCentres) {
+TEST(WindowPicture, FullScreenTakesTheLargestWholeFactorOfTheLogicalScreenAndCentres) {
     struct Case {
-        int32_t width, height, screen_width, screen_height;
+        int32_t screen_width, screen_height;
         PicturePlace expected;
     };
     const Case cases[] = {
-        {640, 480, 1920, 1080, {2, 320, 60}},
-        {320, 240, 1920, 1080, {4, 320, 60}},
-        {960, 720, 1920, 1080, {1, 480, 180}},   // 1.5 times would fit: the factor stays whole
-        {1280, 960, 1920, 1080, {1, 320, 60}},
-        {640, 480, 3840, 2160, {4, 640, 120}},
-        {640, 480, 1280, 1024, {2, 0, 32}},      // the width decides
-        {640, 480, 2560, 1080, {2, 640, 60}},    // the height decides
-        {640, 480, 1921, 1081, {2, 320, 60}},    // an odd pixel left over goes to the right and bottom
-        {640, 480, 640, 480, {1, 0, 0}},
-        {1280, 960, 1024, 768, {1, -128, -96}},  // larger than the screen: unmagnified, its middle shown
+        {1280, 1024, {4, 0, 32}},  // the width decides
+        {1920, 1080, {4, 320, 60}},  // the height decides; 4.5 times would fit, the factor stays whole
+        {1024, 768, {3, 32, 24}},
+        {3840, 2160, {9, 480, 0}},
+        {1366, 768, {3, 203, 24}},  // an odd pixel left over goes to the right
+        {640, 480, {2, 0, 0}},
+        {200, 150, {1, -60, -45}},  // a screen smaller than the logical one: unmagnified, its middle shown
     };
     for (const Case& c : cases)
-        EXPECT_EQ(full_screen_place(c.width, c.height, c.screen_width, c.screen_height), c.expected)
-            << c.width << "x" << c.height << " on " << c.screen_width << "x" << c.screen_height;
+        EXPECT_EQ(full_screen_place(320, 240, c.screen_width, c.screen_height), c.expected)
+            << c.screen_width << "x" << c.screen_height;
+}
+
+TEST(WindowPicture, TheLogicalScreenIsOnePixelOfEachMagnifiedBlock) {
+    const int32_t logical_width = 3, logical_height = 2;
+    for (int32_t magnification : {1, 2, 4}) {
+        SCOPED_TRACE(magnification);
+        // A magnified picture with a column of padding at the end of each row.
+        const int32_t pitch = logical_width * magnification + 1;
+        std::vector<uint32_t> magnified(size_t(pitch) * logical_height * magnification, 0xDEAD);
+        for (int32_t y = 0; y < logical_height * magnification; ++y)
+            for (int32_t x = 0; x < logical_width * magnification; ++x)
+                magnified[size_t(y) * pitch + x] = uint32_t(10 * (y / magnification) + x / magnification);
+        std::vector<uint32_t> kept;
+        Picture logical = logical_picture(Picture{magnified.data(), pitch, logical_width * magnification,
+                                                  logical_height * magnification},
+                                          magnification, kept);
+        ASSERT_EQ(logical.width, logical_width);
+        ASSERT_EQ(logical.height, logical_height);
+        for (int32_t y = 0; y < logical_height; ++y)
+            for (int32_t x = 0; x < logical_width; ++x)
+                EXPECT_EQ(logical.pixels[size_t(y) * logical.pitch + x], uint32_t(10 * y + x)) << x << ", " << y;
+    }
 }
 
 constexpr uint32_t background = 0xABCDEF;
