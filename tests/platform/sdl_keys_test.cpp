@@ -1,6 +1,6 @@
 // The virtual-key table of the window: the keys each code names, and the code each key reports.
 #include "platform/platform.h"
-#include "platform/sdl_keys.h"
+#include "platform/sdl/sdl_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@ game=${ROZAL_GAME_FOLDER:-$root/build/game}
 modules=$root/web/node_modules
 mkdir -p "$out"
 NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -Wall -Wextra -I"$root/src" \
-    "$root/tests/web/sound_probe.cpp" "$root/src/platform/web_sound.cpp" "$root/src/platform/wav_decoder.cpp" \
+    "$root/tests/web/sound_probe.cpp" "$root/src/platform/web/web_sound.cpp" "$root/src/platform/wav_decoder.cpp" \
     "$root/src/platform/music_sequencer.cpp" "$root/src/platform/midi_file.cpp" \
     --js-library "$root/web/sound.js" -sEXPORTED_RUNTIME_METHODS=ccall \
     --embed-file "$game/Sound/Field01.mid@Field01.mid" --embed-file "$game/Sound/Machi01.mid@Machi01.mid" \

@@ -2,7 +2,7 @@
 // services they use, driven by sound_check.mjs through the exported functions below.
 #include "platform/music_sequencer.h"
 #include "platform/platform.h"
-#include "platform/web_sound.h"
+#include "platform/web/web_sound.h"
 
 #include <emscripten.h>
 

@@ -1,7 +1,7 @@
 // XInput controllers as keys, read through a stand-in for XInputGetState (Wine has no controller): the
 // buttons, d-pad and left stick hold the game's keys, and a controller pulled out holds nothing.
 #include "platform/platform.h"
-#include "platform/win32_gamepad.h"
+#include "platform/win32/win32_gamepad.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // Usage: make_glyph_atlas FOLDER  (writes FOLDER/glyph_atlas_data.cpp and FOLDER/cp932_table_data.cpp)
 #include "platform/code_page.h"
 #include "platform/cp932_table.h"
-#include "platform/freetype_glyphs.h"
+#include "platform/sdl/freetype_glyphs.h"
 #include "platform/glyph_atlas.h"
 #include "platform/text_internal.h"
 

@@ -2,8 +2,8 @@
 // the multimedia clock, and the back buffer drawn into the window by GDI.
 #include "platform/device.h"
 #include "platform/surface_internal.h"
-#include "platform/win32_gamepad.h"
-#include "platform/win32_text.h"
+#include "platform/win32/win32_gamepad.h"
+#include "platform/win32/win32_text.h"
 #include "platform/window_internal.h"
 #include "platform/window_picture.h"
 

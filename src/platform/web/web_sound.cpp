@@ -1,6 +1,6 @@
 // Music and effects in the browser. The sequencer runs on the clock, as on Windows, and hands its events to
 // the synthesiser that web/sound.js keeps in an audio worklet; effects are decoded here and played there.
-#include "platform/web_sound.h"
+#include "platform/web/web_sound.h"
 
 #include "platform/music_sequencer.h"
 #include "platform/volume_levels.h"

@@ -1,6 +1,6 @@
 // Windows virtual-key codes and the keys SDL reports for them, placed as on a US keyboard
 // (letters follow the host's layout), with the second key some codes also answer to.
-#include "platform/sdl_keys.h"
+#include "platform/sdl/sdl_keys.h"
 
 #include "platform/platform.h"
 

@@ -1,5 +1,5 @@
 // The one SDL audio device: music from the synthesiser mixed with the sound effect that plays.
-#include "platform/sound_internal.h"
+#include "platform/sdl/sound_internal.h"
 
 #include <SDL.h>
 #include <sys/stat.h>

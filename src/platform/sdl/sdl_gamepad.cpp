@@ -1,6 +1,6 @@
 // SDL's game controllers as keys (gamepad_keys.cpp says which). Their state is read when the game asks
 // for a key, as the keyboard's is, so a controller pulled out holds nothing from then on.
-#include "platform/sdl_gamepad.h"
+#include "platform/sdl/sdl_gamepad.h"
 
 #include "platform/gamepad_keys.h"
 

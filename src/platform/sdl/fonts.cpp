@@ -1,5 +1,5 @@
 // Fonts: the desktop's FreeType glyphs, kept once drawn and drawn as runs of ink.
-#include "platform/freetype_glyphs.h"
+#include "platform/sdl/freetype_glyphs.h"
 #include "platform/surface_internal.h"
 #include "platform/text_internal.h"
 

@@ -1,6 +1,6 @@
 // The browser's gamepads, read in the Gamepad API's standard layout: buttons 0 (south), 1 (east), 9
 // (start), 12 to 15 the d-pad, axes 0 and 1 the left stick.
-#include "platform/web_gamepad.h"
+#include "platform/web/web_gamepad.h"
 
 #include "platform/gamepad_keys.h"
 

@@ -1,6 +1,6 @@
 // The choice of back end on Linux: SDL's window, sound and gamepads, or the headless stand-in.
-#include "platform/sdl_gamepad.h"
-#include "platform/sound_internal.h"
+#include "platform/sdl/sdl_gamepad.h"
+#include "platform/sdl/sound_internal.h"
 #include "platform/text_internal.h"
 #include "platform/window_internal.h"
 

@@ -4,7 +4,7 @@
 #include "platform/music_sequencer.h"
 #include "platform/volume_levels.h"
 #include "platform/wav_decoder.h"
-#include "platform/win32_sound.h"
+#include "platform/win32/win32_sound.h"
 
 #include <windows.h>
 #include <mmsystem.h>

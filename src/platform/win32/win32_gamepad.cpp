@@ -1,6 +1,6 @@
 // XInput controllers as keys. Their state is read when the game asks for a key, as the keyboard's is,
 // at most once every few milliseconds, so the keys of one frame share one reading.
-#include "platform/win32_gamepad.h"
+#include "platform/win32/win32_gamepad.h"
 
 #include "platform/gamepad_keys.h"
 

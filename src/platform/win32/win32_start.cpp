@@ -1,7 +1,7 @@
 // The choice of back end on Windows: the real window and sound devices, or the headless stand-in.
 #include "platform/text_internal.h"
-#include "platform/win32_gamepad.h"
-#include "platform/win32_sound.h"
+#include "platform/win32/win32_gamepad.h"
+#include "platform/win32/win32_sound.h"
 #include "platform/window_internal.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
 // Browser key codes to the game's virtual-key codes: the same numbers but for the few Firefox gives
 // punctuation of its own.
-#include "platform/web_keys.h"
+#include "platform/web/web_keys.h"
 
 #include "platform/platform.h"
 

@@ -1,5 +1,5 @@
 // The desktop's glyphs: fontconfig finds the face, FreeType renders it in monochrome.
-#include "platform/freetype_glyphs.h"
+#include "platform/sdl/freetype_glyphs.h"
 #include "platform/synthetic_bold.h"
 
 #include <fontconfig/fontconfig.h>

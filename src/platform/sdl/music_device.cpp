@@ -1,5 +1,5 @@
 // The music sequencer's output on the Linux host: FluidSynth, rendered by the audio thread.
-#include "platform/sound_internal.h"
+#include "platform/sdl/sound_internal.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Files through the Windows calls: paths are UTF-8 in the game and wide at the system, so a folder
 // named in any language works.
 #include "platform/platform.h"
-#include "platform/win32_text.h"
+#include "platform/win32/win32_text.h"
 
 #include <windows.h>
 #include <shellapi.h>

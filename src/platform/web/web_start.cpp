@@ -1,6 +1,6 @@
 // The choice of back end in the browser: the page's canvas, keys, clock and sound, or the headless stand-in.
 #include "platform/text_internal.h"
-#include "platform/web_sound.h"
+#include "platform/web/web_sound.h"
 #include "platform/window_internal.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // and the page's clock.
 #include "platform/device.h"
 #include "platform/surface_internal.h"
-#include "platform/web_gamepad.h"
-#include "platform/web_keys.h"
+#include "platform/web/web_gamepad.h"
+#include "platform/web/web_keys.h"
 #include "platform/window_picture.h"
 
 #include <emscripten.h>

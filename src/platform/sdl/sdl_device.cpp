@@ -1,8 +1,8 @@
 // The real devices: an SDL window, its keyboard and gamepads, and the wall clock.
 #include "platform/device.h"
-#include "platform/sdl_gamepad.h"
-#include "platform/sdl_keys.h"
-#include "platform/sound_internal.h"
+#include "platform/sdl/sdl_gamepad.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sound_internal.h"
 #include "platform/surface_internal.h"
 #include "platform/window_internal.h"
 #include "platform/window_picture.h"
