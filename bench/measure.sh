@@ -1,5 +1,5 @@
 #!/bin/bash
-# The README's performance figures: the drawing benchmark (every frame kind at scale 2 and 4, as ratios
+# The performance figures of docs/performance.md: the drawing benchmark (every frame kind at scale 2 and 4, as ratios
 # to a memory copy of one back buffer), start-up to the first frame, and peak resident memory over a
 # headless session of title, town, menu and battle at each scale; then the same in a real window
 # (measure_window.sh). Run after ./test.sh has built.
