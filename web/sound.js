@@ -1,10 +1,11 @@
 // The sound of the page, linked into the game with --js-library: the MIDI events of our sequencer go to
 // FluidSynth (js-synthesizer's, driven by web/music_worklet.js) in an audio worklet, the effects to Web
-// Audio. A browser sounds only after a gesture, so the audio context is made at the page's first key press, and the soundfont is fetched only
-// then (6 MB the title need not wait for; the service worker keeps it after the first visit). A hidden tab
-// is silent until it shows again, and a tab another one took the game from for good. Until the synthesiser sounds, the
-// events that start notes are dropped and the channels' settings kept, so that the tune joins in where it
-// is with its own instruments. Whatever fails leaves the game silent, never an error on the console.
+// Audio. A browser sounds only after a gesture, so the audio context is made at the page's first key press,
+// and the soundfont is fetched only then (6 MB the title need not wait for; the service worker keeps it after
+// the first visit). A hidden tab is silent until it shows again, and a tab another one took the game from for
+// good. Until the synthesiser sounds, the events that start notes are dropped and the channels' settings
+// kept, so that the tune joins in where it is with its own instruments. Whatever fails leaves the game
+// silent, never an error on the console.
 mergeInto(LibraryManager.library, {
   $rozal_sound: {
     folder: 'synth/',
