@@ -1,8 +1,10 @@
 // The web build's pace in headless Chromium at the normal speed (F3, a frame every 31 ms or so): the frames
 // a second and the frames missed over a minute of the field (walking in the home town) and a minute of a
 // battle (waiting for the party's orders), the share of the time the page's main thread was busy, and the
-// download in MB, gzip -9 of every file the page fetched.
-// Usage: node bench/web_frames.js [BUILD_WEB [SECONDS]] after ./web.sh --build-only.
+// download in MB, gzip -9 of every file the page fetched. The frame counter is read every READ_MS (2 by
+// default): often enough to time each frame, though the reading itself then keeps the main thread busy some
+// points; read every 50 ms or more, the busy share is the page's own and the longest gap is not measured.
+// Usage: node bench/web_frames.js [BUILD_WEB [SECONDS [READ_MS]]] after ./web.sh --build-only.
 'use strict';
 
 const fs = require('fs');
@@ -13,13 +15,14 @@ const kit = require('../tests/web/browser_kit');
 
 const build_web = path.resolve(process.argv[2] || path.join(kit.root, 'build-web'));
 const seconds = Number(process.argv[3] || 60);
+const read_ms = Number(process.argv[4] || 2);
 const frame_ms = 31;  // the loop's pace at F3: a frame once more than 30 ms have passed
 
-// Inside the page: the game's frame counter read every few milliseconds for the span, and the time each
+// Inside the page: the game's frame counter read every read_ms for the span, and the time each
 // new frame was first seen. The keys, if any, are pressed in turn meanwhile, one step each.
 async function frame_times(page, keys) {
   const busy_before = (await page.metrics()).TaskDuration;
-  const sampling = page.evaluate((span_ms) => new Promise((resolve) => {
+  const sampling = page.evaluate((span_ms, read_ms) => new Promise((resolve) => {
     const times = [];
     let last = -1;
     const start = performance.now();
@@ -30,10 +33,10 @@ async function frame_times(page, keys) {
         times.push([now, frame]);
         last = frame;
       }
-      if (now - start < span_ms) setTimeout(sample, 2);
+      if (now - start < span_ms) setTimeout(sample, read_ms);
       else resolve(times);
     })();
-  }), seconds * 1000);
+  }), seconds * 1000, read_ms);
   const start = Date.now();
   while (keys.length > 0 && Date.now() - start < seconds * 1000) {
     for (const key of keys) await kit.press(page, key, 4);
@@ -55,9 +58,9 @@ function pace(times) {
     longest = Math.max(longest, gap / counted);
     missed += Math.max(0, Math.round(gap / frame_ms) - counted);
   }
-  return `${(frames / span_s).toFixed(2)} frames/s over ${span_s.toFixed(1)} s, ${frames} frames, ` +
-         `${missed} missed, longest gap ${longest.toFixed(1)} ms, page's main thread busy ` +
-         `${(times.busy_share * 100).toFixed(1)} % (this sampling included)`;
+  const timed = read_ms <= 5 ? `${missed} missed, longest gap ${longest.toFixed(1)} ms, ` : '';
+  return `${(frames / span_s).toFixed(2)} frames/s over ${span_s.toFixed(1)} s, ${frames} frames, ${timed}` +
+         `page's main thread busy ${(times.busy_share * 100).toFixed(1)} % (read every ${read_ms} ms)`;
 }
 
 function place(state) {

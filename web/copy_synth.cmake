@@ -5,7 +5,7 @@
 set(synthesizer ${MODULES}/js-synthesizer)
 set(soundfont /usr/share/sounds/sf2/TimGM6mb.sf2)
 file(MAKE_DIRECTORY ${DEST})
-file(COPY ${synthesizer}/dist/js-synthesizer.min.js ${synthesizer}/dist/js-synthesizer.worklet.min.js
+file(COPY ${synthesizer}/dist/js-synthesizer.worklet.min.js
     ${synthesizer}/externals/libfluidsynth-2.4.6.js ${synthesizer}/externals/LICENSE.fluidsynth.txt DESTINATION ${DEST})
 file(COPY_FILE ${synthesizer}/LICENSE ${DEST}/LICENSE.js-synthesizer.txt ONLY_IF_DIFFERENT)
 if(EXISTS ${soundfont})

@@ -22,15 +22,11 @@
   var asked_touch = new URLSearchParams(location.search).get('touch');
   if (asked_touch !== null) page.touch = asked_touch === '1';
 
-  function place(element, left, top, width, height) {
-    element.style.left = left + 'px';
-    element.style.top = top + 'px';
-    element.style.width = width + 'px';
-    element.style.height = height + 'px';
-  }
-
   // Whole steps of device pixels, so every pixel of the game is the same square; the picture's edges sit on
-  // device pixels.
+  // device pixels. The canvas keeps its own size in CSS pixels and a transform moves and magnifies it: a box
+  // at a fractional CSS place or size is rounded by the browser's layout, whose drawing then narrows or
+  // widens a few columns (at 844 x 390 and a ratio of 3, two were 3 device pixels wide and not 4), while a
+  // transform is drawn as given.
   function layout() {
     document.body.classList.toggle('touch', page.touch);
     var ratio = window.devicePixelRatio || 1;
@@ -42,9 +38,12 @@
     var shown_width = canvas.width * steps, shown_height = canvas.height * steps;  // device pixels
     var left = Math.floor((width * ratio - shown_width) / 2);
     var top = page.touch && !landscape ? 0 : Math.floor((height * ratio - shown_height) / 2);
-    place(canvas, left / ratio, top / ratio, shown_width / ratio, shown_height / ratio);
+    canvas.style.width = canvas.width + 'px';
+    canvas.style.height = canvas.height + 'px';
+    canvas.style.transform = 'translate(' + left / ratio + 'px, ' + top / ratio + 'px) scale(' + steps / ratio + ')';
     if (page.touch) page.placePad(landscape, { left: left / ratio, top: top / ratio, right: (left + shown_width) / ratio,
                                                bottom: (top + shown_height) / ratio, width: width, height: height });
+    page.showKeys();
   }
   page.layout = layout;
   window.addEventListener('resize', layout);

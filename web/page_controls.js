@@ -57,13 +57,19 @@
     [13, 32].forEach(function (code) { if (chosen.indexOf(code) < 0) hear(code, game.decide); });
   }
 
+  // The bar's line of keys is shown whole or not at all: on a narrow page the buttons take the room, and ？
+  // holds the keys.
   function show_keys() {
     var names = { decide: settings.decideName, cancel: settings.cancelName };
     document.querySelectorAll('.decide-name').forEach(function (place) { place.textContent = names.decide; });
     document.querySelectorAll('.cancel-name').forEach(function (place) { place.textContent = names.cancel; });
-    document.getElementById('keys-line').textContent = page.touch
+    var line = document.getElementById('keys-line');
+    line.textContent = page.touch
       ? '？ 操作 / keys' : '矢印 移動 / 決定 ' + names.decide + ' / キャンセル ' + names.cancel + ' — ？ 操作 / keys';
+    line.hidden = false;
+    line.hidden = line.scrollWidth > line.clientWidth;
   }
+  page.showKeys = show_keys;
 
   // A key chosen by pressing it: not an arrow, F-key, Escape or a key with a modifier's job.
   var choosing = null;
@@ -171,5 +177,4 @@
     event.returnValue = '';
   });
 
-  show_keys();
 })();

@@ -2,7 +2,7 @@
 # version made of their contents, which the page's progress bar, the service worker and the servers read;
 # then gzip -9 of each file worth it beside it (FILE.gz), which the servers send to browsers that take gzip.
 #   cmake -DFOLDER=<build-web> -DGZIP=<gzip> -P site_files.cmake
-set(served index.html page.js single_tab.js touch_pad.js page_controls.js sw.js manifest.webmanifest
+set(served index.html page.js single_tab.js touch_pad.js page_controls.js music_worklet.js sw.js manifest.webmanifest
     rozal.js rozal.wasm rozal.data icons/32.png icons/192.png icons/512.png)
 file(GLOB synth RELATIVE ${FOLDER} ${FOLDER}/synth/*)
 list(FILTER synth EXCLUDE REGEX "\\.gz$")

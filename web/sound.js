@@ -1,10 +1,11 @@
 // The sound of the page, linked into the game with --js-library: the MIDI events of our sequencer go to
-// FluidSynth (js-synthesizer) in an audio worklet, the effects to Web Audio. A browser sounds only after a
-// gesture, so the audio context is made at the page's first key press, and the soundfont is fetched only
-// then (6 MB the title need not wait for; the service worker keeps it after the first visit). A hidden tab
-// is silent until it shows again, and a tab another one took the game from for good. Until the synthesiser sounds, the
-// events that start notes are dropped and the channels' settings kept, so that the tune joins in where it
-// is with its own instruments. Whatever fails leaves the game silent, never an error on the console.
+// FluidSynth (js-synthesizer's, driven by web/music_worklet.js) in an audio worklet, the effects to Web
+// Audio. A browser sounds only after a gesture, so the audio context is made at the page's first key press,
+// and the soundfont is fetched only then (6 MB the title need not wait for; the service worker keeps it after
+// the first visit). A hidden tab is silent until it shows again, and a tab another one took the game from for
+// good. Until the synthesiser sounds, the events that start notes are dropped and the channels' settings
+// kept, so that the tune joins in where it is with its own instruments. Whatever fails leaves the game
+// silent, never an error on the console.
 mergeInto(LibraryManager.library, {
   $rozal_sound: {
     folder: 'synth/',
@@ -23,13 +24,22 @@ mergeInto(LibraryManager.library, {
       return rozal_sound.synth !== null && rozal_sound.context.state === 'running';
     },
 
-    load_script: function(file) {
+    // The synthesiser in the worklet (web/music_worklet.js) as the page calls it: each call one message to
+    // the worklet, which answers none.
+    synthesiser_calls: function(node) {
+      var synth = {};
+      ['midiNoteOn', 'midiNoteOff', 'midiKeyPressure', 'midiControl', 'midiProgramChange', 'midiChannelPressure',
+       'midiPitchBend', 'midiSystemReset', 'midiAllNotesOff', 'midiAllSoundsOff'].forEach(function(method) {
+        synth[method] = function() { node.port.postMessage([method].concat(Array.prototype.slice.call(arguments))); };
+      });
+      return synth;
+    },
+
+    // The soundfont handed to the worklet; settled when the worklet has loaded it or failed to.
+    give_soundfont: function(node, bytes) {
       return new Promise(function(resolve, reject) {
-        var script = document.createElement('script');
-        script.src = rozal_sound.folder + file;
-        script.onload = resolve;
-        script.onerror = reject;
-        document.head.appendChild(script);
+        node.port.onmessage = function(message) { if (message.data === 'ready') resolve(); else reject(); };
+        node.port.postMessage({soundfont: bytes}, [bytes]);
       });
     },
 
@@ -74,24 +84,23 @@ mergeInto(LibraryManager.library, {
       var soundfont = fetch(rozal_sound.folder + rozal_sound.soundfont_file)
         .then(function(response) { return response.ok ? response.arrayBuffer() : null; })
         .catch(function() { return null; });
-      var synth = null;
-      Promise.all([rozal_sound.load_script('js-synthesizer.min.js'),
-                   context.audioWorklet.addModule(rozal_sound.folder + 'libfluidsynth-2.4.6.js')])
+      var node = null;
+      context.audioWorklet.addModule(rozal_sound.folder + 'libfluidsynth-2.4.6.js')
         .then(function() { return context.audioWorklet.addModule(rozal_sound.folder + 'js-synthesizer.worklet.min.js'); })
+        .then(function() { return context.audioWorklet.addModule('music_worklet.js'); })
         .then(function() {
-          synth = new JSSynth.AudioWorkletNodeSynthesizer();
-          synth.init(context.sampleRate);
+          node = new AudioWorkletNode(context, 'rozal-music', {numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2]});
           rozal_sound.music_level = context.createGain();
           rozal_sound.music_level.gain.value = rozal_sound.gain;
-          synth.createAudioNode(context, {initialGain: 1}).connect(rozal_sound.music_level).connect(context.destination);
+          node.connect(rozal_sound.music_level).connect(context.destination);
           return soundfont;
         })
         .then(function(bytes) {
           if (bytes === null) throw new Error('no soundfont');
-          return synth.loadSFont(bytes);
+          return rozal_sound.give_soundfont(node, bytes);
         })
         .then(function() {
-          rozal_sound.synth = synth;
+          rozal_sound.synth = rozal_sound.synthesiser_calls(node);
           rozal_sound.replay_waiting();
         })
         .catch(function() { rozal_sound.cannot_sound = true; });

@@ -16,4 +16,5 @@ NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -Wall -Wextra -I"$root/src" \
     --embed-file "$game/SE/Kettei.wav@Kettei.wav" \
     -o "$out/sound_probe.js"
 cmake -DDEST="$out/synth" -DMODULES="$modules" -P "$root/web/copy_synth.cmake"
+cp "$root/web/music_worklet.js" "$out/"
 node "$root/tests/web/sound_check.cjs" "$out"

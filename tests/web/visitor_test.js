@@ -1,5 +1,7 @@
-// The web build as visitors meet it, in headless Chromium: a phone played with touches alone, upright and
-// sideways, from the title through the opening to a save and a battle, its pixels whole device-pixel steps;
+// The web build as visitors meet it, in headless Chromium: screens of many sizes and pixel ratios, with and
+// without the on-screen pad, each showing the picture in whole device-pixel steps with the pad and the bar
+// beside it; a phone played with touches alone, upright and sideways, from the title through the opening to
+// a save and a battle;
 // a few steps with a gamepad; a second tab that takes over without losing the first one's save; reloads at
 // moments after the save key that each find a whole save; the game offline from its service worker; and
 // the time to the title on a throttled fast 4G line.
@@ -18,8 +20,20 @@ const shots = path.join(build_web, 'test-shots');
 const save_size = 2500;  // bytes of one slot's file
 const phones = [
   { name: 'portrait', width: 390, height: 844, ratio: 3 },
-  // 4 steps, a fractional CSS width: the browser still narrows a few columns (left to do), so its pixels are not checked.
-  { name: 'landscape', width: 844, height: 390, ratio: 3, fractional: true },
+  { name: 'landscape', width: 844, height: 390, ratio: 3 },
+];
+// Screens in CSS pixels and device pixels to one: every size and every ratio of phones, tablets and desktops
+// at least once, the picture's CSS width a fraction at most of them (844 x 390 at 3: 1280 / 3).
+const screens = [
+  { width: 844, height: 390, ratio: 3, touch: true },
+  { width: 390, height: 844, ratio: 3, touch: true },
+  { width: 667, height: 375, ratio: 2.625, touch: true },
+  { width: 390, height: 844, ratio: 1.25, touch: true },
+  { width: 844, height: 390, ratio: 1.5, touch: true },
+  { width: 1366, height: 768, ratio: 1.25, touch: false },
+  { width: 1280, height: 720, ratio: 2.625, touch: false },
+  { width: 667, height: 375, ratio: 2, touch: false },
+  { width: 390, height: 844, ratio: 1, touch: false },
 ];
 
 function say(text) {
@@ -157,38 +171,92 @@ async function into_battle(page, input) {
   throw new Error('no battle in 400 steps');
 }
 
-// The canvas's rectangle in device pixels must show the picture in whole squares of `steps` pixels each.
-async function check_whole_pixels(page, phone, file) {
-  const shown = await kit.canvas_pixels(page);
-  const screenshot = read_png(fs.readFileSync(file));
+// A device-resolution screenshot of the page and every picture the canvas held from a little before it until
+// after it: the title's cursor blinks faster than a screenshot is taken, and the page shows a change a frame
+// or so after the canvas has it.
+async function screenshot_with_pictures(page) {
+  await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    let last = null;
+    window.pictures_seen = [];
+    (function look() {
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      if (last === null || data.some((value, i) => value !== last[i])) window.pictures_seen.push(last = data);
+      window.looking = setTimeout(look, 5);
+    })();
+  });
+  await kit.pause(100);
+  const screenshot = read_png(await page.screenshot({ optimizeForSpeed: true }));
+  const pictures = await page.evaluate(() => {
+    clearTimeout(window.looking);
+    const canvas = document.getElementById('screen');
+    return window.pictures_seen.map((data) => ({ width: canvas.width, height: canvas.height, rgba: Array.from(data) }));
+  });
+  return { screenshot, pictures };
+}
+
+// The picture's rectangle must lie on whole device pixels, each pixel of the game a square of the same whole
+// number of device pixels, in uniform columns and rows, with black round it. Each square shows the game's
+// pixel as the canvas held it at some moment around the screenshot.
+async function check_whole_pixels(page, name, ratio) {
   const box = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().toJSON());
-  const left = Math.round(box.left * phone.ratio), top = Math.round(box.top * phone.ratio);
-  const steps = Math.round(box.height * phone.ratio / shown.height);
+  const { screenshot, pictures } = await screenshot_with_pictures(page);
+  const edges = [box.left, box.top, box.width, box.height].map((css) => css * ratio);
+  assert.ok(edges.every((edge) => Math.abs(edge - Math.round(edge)) < 1e-3), `${name}: the picture's edges ${edges} are not on device pixels`);
+  const [left, top, width, height] = edges.map(Math.round);
+  const { width: picture_width, height: picture_height } = pictures[0];
+  const steps = width / picture_width;
+  assert.ok(Number.isInteger(steps) && height === picture_height * steps, `${name}: a picture of ${width} x ${height} device pixels is no whole magnification`);
   let wrong = 0, first = '';
-  for (let y = 0; y < shown.height * steps; ++y) {
-    for (let x = 0; x < shown.width * steps; ++x) {
-      const source = (Math.floor(y / steps) * shown.width + Math.floor(x / steps)) * 4;
-      const target = ((top + y) * screenshot.width + left + x) * 3;
-      for (let channel = 0; channel < 3; ++channel) {
-        if (screenshot.rgb[target + channel] !== shown.rgba[source + channel]) {
-          if (wrong++ === 0) first = `(${x}, ${y})`;
-          break;
-        }
-      }
+  for (let y = Math.max(0, top - 1); y < Math.min(screenshot.height, top + height + 1); ++y) {
+    for (let x = Math.max(0, left - 1); x < Math.min(screenshot.width, left + width + 1); ++x) {
+      const inside = x >= left && x < left + width && y >= top && y < top + height;
+      const source = (Math.floor((y - top) / steps) * picture_width + Math.floor((x - left) / steps)) * 4;
+      const seen = screenshot.rgb.subarray((y * screenshot.width + x) * 3, (y * screenshot.width + x) * 3 + 3);
+      const shows = (picture) => [0, 1, 2].every((channel) => seen[channel] === (inside ? picture.rgba[source + channel] : 0));
+      if (!pictures.some(shows) && wrong++ === 0) first = `(${x - left}, ${y - top})`;
     }
   }
-  assert.strictEqual(wrong, 0, `${phone.name}: ${wrong} device pixels are not whole ${steps}-pixel squares of the picture, the first at ${first}`);
+  assert.strictEqual(wrong, 0, `${name}: ${wrong} device pixels are not whole ${steps}-pixel squares of the picture or its black edge, the first at ${first}`);
   return steps;
 }
 
-async function check_pad_beside(page, phone) {
+// The pad (where there is one) and the bar lie apart from the picture, the cross large enough for a thumb;
+// the bar's buttons lie within the page, and its line of keys is shown whole or not at all.
+async function check_beside(page, name, touch) {
   const boxes = await page.evaluate(() => ['#screen', '#dpad', '#pad-buttons', '#bar'].map((selector) => document.querySelector(selector).getBoundingClientRect().toJSON()));
-  const [picture, ...others] = boxes;
+  const [picture, ...others] = touch ? boxes : [boxes[0], boxes[3]];
   for (const other of others) {
     const apart = other.right <= picture.left || other.left >= picture.right || other.bottom <= picture.top || other.top >= picture.bottom;
-    assert.ok(apart, `${phone.name}: the pad or the bar lies over the picture`);
+    assert.ok(apart, `${name}: the pad or the bar lies over the picture`);
   }
-  assert.ok(boxes[1].width >= 120, `${phone.name}: the cross is too small for a thumb`);
+  if (touch) assert.ok(boxes[1].width >= 120, `${name}: the cross is too small for a thumb`);
+  const bar = await page.evaluate(() => {
+    const line = document.getElementById('keys-line');
+    const shown = Array.from(document.getElementById('bar').children).filter((item) => !item.hidden);
+    return { width: innerWidth, lefts: shown.map((item) => item.getBoundingClientRect().left), rights: shown.map((item) => item.getBoundingClientRect().right),
+             line_cut: !line.hidden && line.scrollWidth > line.clientWidth };
+  });
+  assert.ok(Math.min(...bar.lefts) >= 0 && Math.max(...bar.rights) <= bar.width, `${name}: the bar's buttons run out of the page`);
+  assert.ok(!bar.line_cut, `${name}: the bar's line of keys is cut`);
+}
+
+// The title on each screen of the table, with touch emulated and the pad shown on the touch screens. The
+// page is loaded anew at each: Chromium's emulated pixel ratio changes no size, and the page hears nothing.
+async function screens_check(browser, url, errors) {
+  const context = await browser.createBrowserContext();
+  const page = await kit.open_page(context, 1000, 700, errors);
+  const seen = [];
+  for (const screen of screens) {
+    await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio, isMobile: screen.touch, hasTouch: screen.touch });
+    await page.goto(url);
+    await title(page);
+    const name = `${screen.width}x${screen.height} at ${screen.ratio}x${screen.touch ? ' with touch' : ''}`;
+    await check_beside(page, name, screen.touch);
+    seen.push(`${name}: ${await check_whole_pixels(page, name, screen.ratio)}`);
+  }
+  await context.close();
+  say(`whole device-pixel squares of the game's pixels (device pixels a side), the pad and the bar beside the picture: ${seen.join('; ')}`);
 }
 
 async function phone_play(browser, url, phone, errors) {
@@ -197,10 +265,7 @@ async function phone_play(browser, url, phone, errors) {
   await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true });
   await page.goto(url);
   await title(page);
-  const file = path.join(shots, `phone-${phone.name}.png`);
-  await page.screenshot({ path: file });
-  await check_pad_beside(page, phone);
-  const pixels = phone.fractional ? 'pixels unchecked' : `whole ${await check_whole_pixels(page, phone, file)}-pixel squares`;
+  await page.screenshot({ path: path.join(shots, `phone-${phone.name}.png`) });
   const input = touches(page);
   await through_opening(page, input);
   await save_at_save_point(page, input);
@@ -221,8 +286,7 @@ async function phone_play(browser, url, phone, errors) {
   say(`${phone.name}: a battle after ${steps_to_battle} steps on the world map`);
   await page.screenshot({ path: path.join(shots, `phone-${phone.name}-battle.png`) });
   await context.close();
-  say(`${phone.name} ${phone.width}x${phone.height} at ${phone.ratio}x: ${pixels}, the pad beside the picture; ` +
-      'touches alone played the opening, saved, slid from right to down while holding decide, and met a battle');
+  say(`${phone.name} ${phone.width}x${phone.height} at ${phone.ratio}x: touches alone played the opening, saved, slid from right to down while holding decide, and met a battle`);
 }
 
 async function pad_play(browser, url, errors) {
@@ -408,6 +472,7 @@ async function main() {
   const errors = [];
   try {
     await fast_4g(browser, served.url, errors);
+    await screens_check(browser, served.url, errors);
     for (const phone of phones.slice(Number(process.env.FIRST_PHONE || 0), Number(process.env.PHONES || 2))) await phone_play(browser, served.url, phone, errors);
     await pad_play(browser, served.url, errors);
     await help_page(browser, served.url, errors);

@@ -52,22 +52,48 @@ EM_JS(void, show_rows, (const uint8_t* rgba, int32_t width, int32_t height, int3
     }
 });
 
-// A sleep that gives the browser its turn. Woken by a message rather than by the timer itself, the next
-// sleep's timer is not a nested one, which browsers hold back to 4 ms: the loop keeps the desktop's pace.
+// A pause that gives the browser its turn: a sleep of ms, or a wait (wakeable) until the loop's clock has
+// gone ms further or a key, the on-screen pad or a click comes. Ended by a message rather than by the timer
+// itself, the next pause's timer is not a nested one, which browsers hold back to 4 ms: the loop keeps the
+// desktop's pace. Each pause's message bears its number, so that the timer of a pause the page woke early
+// cannot end a later one.
+// A timer counts whole milliseconds from a moment within the clock's millisecond, so a wait for the loop's
+// next frame would come up to a millisecond after it, and the next frame a millisecond later: a wait's timer
+// is set to the millisecond's start less a fifth, about what timers come late by (a wait that comes early
+// is followed by a short one).
 // Once another tab has taken the game over (Module.halted set), the loop stops here for good, between frames.
-EM_ASYNC_JS(void, browser_sleep, (uint32_t ms), {
+EM_ASYNC_JS(void, browser_pause, (uint32_t ms, bool wakeable), {
     if (Module['halted']) {
         Module['halted']();
         await new Promise(function () {});
     }
-    if (!Module['wakeChannel']) {
-        Module['wakeChannel'] = new MessageChannel();
-        Module['wakeChannel'].port1.onmessage = function () { Module['wakeUp'](); };
+    var pause = Module['pause'];
+    if (!pause) {
+        pause = Module['pause'] = {channel: new MessageChannel(), number: 0, end: null, wake: null};
+        pause.channel.port1.onmessage = function (message) {
+            if (message.data === pause.number && pause.end) pause.end();
+        };
     }
+    var now = performance.now();
+    var delay = wakeable ? Math.max(0, Math.ceil(Math.floor(now) + ms - now - 0.2)) : ms;
     await new Promise(function (resolve) {
-        Module['wakeUp'] = resolve;
-        setTimeout(function () { Module['wakeChannel'].port2.postMessage(0); }, ms);
+        var number = ++pause.number;
+        var timer = setTimeout(function () { pause.channel.port2.postMessage(number); }, delay);
+        var end = function () {
+            clearTimeout(timer);
+            pause.end = null;
+            pause.wake = null;
+            resolve();
+        };
+        pause.end = end;
+        pause.wake = wakeable ? end : null;
     });
+});
+
+// The page has something for the loop: a waiting loop goes on at once.
+EM_JS(void, wake_loop, (), {
+    var pause = Module['pause'];
+    if (pause && pause.wake) pause.wake();
 });
 
 EM_JS(int32_t, browser_screen_width, (), { return screen.width || 1920; });
@@ -120,7 +146,10 @@ EM_BOOL key_event(int type, const EmscriptenKeyboardEvent* event, void*) {
     bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     set_held(code, uint32_t(event->location), down);
     // Escape would end the game, and in a page nothing should close: the game never sees it.
-    if (down && code != vk::escape) arrived.push_back(Message{MessageKind::KeyDown, code});
+    if (down && code != vk::escape) {
+        arrived.push_back(Message{MessageKind::KeyDown, code});
+        wake_loop();
+    }
     return game_takes(*event, code) ? EM_TRUE : EM_FALSE;
 }
 
@@ -130,7 +159,10 @@ EM_BOOL focus_lost(int, const EmscriptenFocusEvent*, void*) {
 }
 
 EM_BOOL button_down(int, const EmscriptenMouseEvent* event, void*) {
-    if (event->button == 0) arrived.push_back(Message{MessageKind::LeftButtonDown, 0});
+    if (event->button == 0) {
+        arrived.push_back(Message{MessageKind::LeftButtonDown, 0});
+        wake_loop();
+    }
     return EM_FALSE;
 }
 
@@ -201,8 +233,14 @@ int16_t key_state(int32_t key_code) {
 
 uint32_t now() { return uint32_t(emscripten_get_now()); }
 
-// The loop's sleep hands the browser its turn (ASYNCIFY): the page draws and its events arrive meanwhile.
-void sleep_for(uint32_t ms) { browser_sleep(ms); }
+// The loop's sleep and its wait hand the browser its turn (ASYNCIFY): the page draws and its events arrive
+// meanwhile. A key held or let go is in the key state at once; a key pressed, a button of the pad or a click
+// also ends the wait, as a window message does on the desktop.
+void sleep_for(uint32_t ms) { browser_pause(ms, false); }
+
+void wait_for_event(uint32_t ms) {
+    if (ms > 0) browser_pause(ms, true);
+}
 
 void screen_size(int32_t* width, int32_t* height) {
     *width = browser_screen_width();
@@ -218,7 +256,10 @@ void change_full_screen(bool) {}
 extern "C" EMSCRIPTEN_KEEPALIVE void rozal_page_key(int32_t code, int32_t down) {
     if (code <= 0 || code >= 256 || held_on_page[size_t(code)] == (down != 0)) return;
     held_on_page[size_t(code)] = down != 0;
-    if (down != 0) arrived.push_back(Message{MessageKind::KeyDown, code});
+    if (down != 0) {
+        arrived.push_back(Message{MessageKind::KeyDown, code});
+        wake_loop();
+    }
 }
 
 // From now on the keyboard's key `sent` is heard as `code` (0: not heard at all).
@@ -229,5 +270,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rozal_hear_key_as(int32_t sent, int32_t cod
 }
 
 const Device web_device = {create, destroy, client_rect_now, client_rect_now, move, pump, present,
-                           key_state, now, sleep_for, screen_size, change_full_screen};
+                           key_state, now, sleep_for, screen_size, change_full_screen, wait_for_event};
 
